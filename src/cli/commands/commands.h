@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+namespace qm::cli {
+
+// One command of quillmark-cli. `run` gets the arguments after the command name
+// and returns the exit code; `help` is printed for "COMMAND --help".
+struct Command {
+    const char* name;
+    const char* summary;
+    QString (*help)();
+    int (*run)(const QStringList& args);
+};
+
+QString wordsHelp();
+int runWords(const QStringList& args);
+QString supersizeHelp();
+int runSupersize(const QStringList& args);
+
+} // namespace qm::cli

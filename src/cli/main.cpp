@@ -1,0 +1,58 @@
+// quillmark-cli: the program's pictures and files without a window.
+
+#include "cli/commands/commands.h"
+#include "cli/session.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+using qm::cli::Command;
+
+// Add a command here and in commands.h.
+const Command kCommands[] = {
+    {"words", "print the frequency list or the chosen words of a text", qm::cli::wordsHelp, qm::cli::runWords},
+    {"supersize", "count the words of a very large text into FILE_Freq.txt", qm::cli::supersizeHelp,
+     qm::cli::runSupersize},
+};
+
+void printUsage()
+{
+    std::puts("Usage: quillmark-cli COMMAND [options]\n"
+              "Quillmark turns a text into a word-cloud picture (a Tagloom).\n\n"
+              "Commands:");
+    for (const Command& c : kCommands)
+        std::printf("  %-12s %s\n", c.name, c.summary);
+    std::puts("\n\"quillmark-cli COMMAND --help\" describes a command and its options.");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The core draws text and pictures with Qt Gui; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("quillmark-cli"));
+
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty() || args.first() == u"--help" || args.first() == u"-h" || args.first() == u"help") {
+        printUsage();
+        return args.isEmpty() ? 2 : 0;
+    }
+    const QString name = args.takeFirst();
+    for (const Command& c : kCommands) {
+        if (name != QLatin1String(c.name))
+            continue;
+        if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+            std::fputs(c.help().toUtf8().constData(), stdout);
+            return 0;
+        }
+        return c.run(args);
+    }
+    qm::cli::printError(QStringLiteral("unknown command \"%1\" (see quillmark-cli --help)").arg(name));
+    return 2;
+}

@@ -1,0 +1,96 @@
+#include "cli/session.h"
+
+#include "core/shell/startup.h"
+
+#include <cstdio>
+
+namespace qm::cli {
+
+void printError(const QString& text)
+{
+    std::fprintf(stderr, "error: %s\n", text.toLocal8Bit().constData());
+}
+
+void printLine(const QString& text)
+{
+    std::fputs(text.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+}
+
+QString commonOptionsHelp()
+{
+    return QStringLiteral(
+        "Common options:\n"
+        "  --set CONTROL=VALUE  set a control by its name through its setter, in the order given\n"
+        "                       (check boxes and radio buttons 1 or 0, sliders a number,\n"
+        "                       combo boxes an entry number, edit fields a text)\n"
+        "  --seed N             fix the random generator (the same seed gives the same result)\n"
+        "  --yes, --no          the answer to the program's questions (default: No)\n"
+        "  --quiet              no progress bar\n");
+}
+
+bool checkNoUnknownOptions(const Arguments& args)
+{
+    const QStringList unknown = args.unknownOptions();
+    if (unknown.isEmpty())
+        return true;
+    printError(QStringLiteral("unknown option %1 (see --help)").arg(unknown.first()));
+    return false;
+}
+
+Session::Session(Arguments& args)
+{
+    if (args.takeFlag(QStringLiteral("--yes")))
+        m_host.setAnswer(TerminalHost::Answer::Yes);
+    if (args.takeFlag(QStringLiteral("--no")))
+        m_host.setAnswer(TerminalHost::Answer::No);
+    m_host.setQuiet(args.takeFlag(QStringLiteral("--quiet")));
+    bool missing = false;
+    m_settings = args.takeValues(QStringLiteral("--set"), &missing);
+    const std::optional<QString> seed = args.takeValue(QStringLiteral("--seed"), &missing);
+    if (missing) {
+        printError(QStringLiteral("an option is missing its value (see --help)"));
+        return;
+    }
+    m_q = std::make_unique<Quillmark>(m_host);
+    if (seed) {
+        bool ok = false;
+        const uint s = seed->toUInt(&ok);
+        if (!ok) {
+            printError(QStringLiteral("--seed takes a whole number, not \"%1\"").arg(*seed));
+            return;
+        }
+        m_q->rng.fixSeed(s);
+    }
+    QString error;
+    if (!StartCore(*m_q, &error)) {
+        printError(error);
+        return;
+    }
+    m_ok = true;
+}
+
+bool Session::applySettings()
+{
+    for (const QString& s : m_settings) {
+        const qsizetype eq = s.indexOf(u'=');
+        if (eq <= 0) {
+            printError(QStringLiteral("--set takes CONTROL=VALUE, not \"%1\"").arg(s));
+            return false;
+        }
+        const QString name = s.left(eq);
+        const QString value = s.mid(eq + 1);
+        Control* c = m_q->findControl(name);
+        if (!c) {
+            printError(QStringLiteral("there is no control named \"%1\"").arg(name));
+            return false;
+        }
+        if (!c->setValueText(value)) {
+            printError(QStringLiteral("\"%1\" does not fit %2 %3").arg(value, QLatin1String(c->kind()), c->name()));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace qm::cli

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "cli/arguments.h"
+#include "cli/terminal_host.h"
+#include "core/state/quillmark.h"
+
+#include <memory>
+
+namespace qm::cli {
+
+// What every command shares: the terminal host, the program state with the
+// core started, and the common options:
+//   --set CONTROL=VALUE   set a control through its setter (repeatable, in order)
+//   --yes / --no          the answer to questions (default: the safe answer, No)
+//   --seed N              fix the random generator, so a picture can be made again
+//   --quiet               no progress bar
+class Session {
+public:
+    // Takes the common options out of `args`. On failure prints the error and
+    // leaves ok() false.
+    explicit Session(Arguments& args);
+
+    bool ok() const { return m_ok; }
+    Quillmark& q() { return *m_q; }
+    TerminalHost& host() { return m_host; }
+
+    // Applies the --set options in the order given; false (after printing an
+    // error) when a control is unknown or a value does not fit.
+    bool applySettings();
+
+private:
+    TerminalHost m_host;
+    std::unique_ptr<Quillmark> m_q;
+    QStringList m_settings;
+    bool m_ok = false;
+};
+
+// Prints "error: <text>" on stderr.
+void printError(const QString& text);
+// Prints a line on stdout.
+void printLine(const QString& text);
+// The common options' help lines, for each command's --help.
+QString commonOptionsHelp();
+// Reports unknown options and missing values; true when there were none.
+bool checkNoUnknownOptions(const Arguments& args);
+
+} // namespace qm::cli

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/engine/placed_word.h"
+
+#include <QImage>
+
+#include <vector>
+
+namespace qm {
+
+// The picture being built and the placement's rasters.
+struct EngineState {
+    QImage CanvasBitmap;             // Format_ARGB32
+    int CanvasWidth = 877;
+    int CanvasHeight = 618;
+    float FontFactor = 0.5f;         // FontSizeBar / 20
+    int MaskReduction = 8;
+    QImage MaskBitmap;               // working copy of the mask picture
+    int CellSize = 2;                // edge of one grid cell in canvas pixels
+    QImage OccupancyGrid;            // one pixel per cell: opaque black blocked, else free
+    QImage WordIndexMap;             // word numbers of the placed words per cell
+    int BaseFontSize = 56;           // points, from FontSizeBox
+    std::vector<int> PlacementOrder; // 1-based indexes into ChosenWords
+
+    std::vector<TPlaced> PlacedWords; // 1-based; empty when nothing was placed
+    int PlacedCount = 0;
+    std::vector<TPlaced> BentChars;   // 1-based
+    int BentCharCount = 0;
+    int BentCharTotal = 0;
+};
+
+} // namespace qm

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace qm {
+
+class IniFile;
+
+// The texts of the current language: 370 caption and message slots, 200 hints
+// and the dialog texts, read from a language file (an INI file with the sections
+// "interface", "messages", "temporary", "educational", "printer" and "hints").
+//
+// Slot layout: interface 1-99 -> slots 1-99, messages 1-30 -> 100-129,
+// temporary 1-30 -> 130-159, educational 1-30 -> 160-189, printer 1-10 ->
+// 190-199, interface 100-249 -> 200-349, messages 31-51 -> 350-370.
+class LanguageTexts {
+public:
+    static constexpr int kSlotCount = 370;
+    static constexpr int kHintCount = 200;
+    static constexpr int kDialogTextCount = 25;
+
+    // Fills every slot from the file (a missing key gives an empty text), copies
+    // temporary 1-25 into the dialog texts and adds the blanks of the two pad lists.
+    void load(const IniFile& file);
+
+    // Slot number of a section's key, 0 when the key is outside the table.
+    static int slotOf(const QString& section, int key);
+
+    QString slot(int n) const;
+    QString interface(int key) const { return slot(slotOf(QStringLiteral("interface"), key)); }
+    QString messages(int key) const { return slot(slotOf(QStringLiteral("messages"), key)); }
+    QString temporary(int key) const { return slot(slotOf(QStringLiteral("temporary"), key)); }
+    QString educational(int key) const { return slot(slotOf(QStringLiteral("educational"), key)); }
+    QString printer(int key) const { return slot(slotOf(QStringLiteral("printer"), key)); }
+    QString hint(int key) const;
+    QString dialogText(int key) const;
+
+private:
+    std::array<QString, kSlotCount + 1> m_slots;
+    std::array<QString, kHintCount + 1> m_hints;
+    std::array<QString, kDialogTextCount + 1> m_dialogTexts;
+};
+
+} // namespace qm

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace qm {
+
+struct MaskState {
+    QStringList MaskNames;     // library names without ".jpg"; MaskNames[0] is entry 1 of MaskBox
+    int MaskCount = 1;         // number of names + 1: the MaskBox entry of the editor's mask
+    int MaskIndex = 0;         // the entry last applied (0 no mask)
+    QImage PictureHolder;      // the picture opened with "Open picture"
+    QString LastPictureFile;   // the file last chosen in the picture dialog
+    int PictureWidth = 0;
+    int PictureHeight = 0;
+    bool PictureLoaded = false;
+    QImage PictureMask;
+    QImage EdgeMask;
+    QImage ShapeMask;
+    bool LayeredMaskOn = false;
+    std::vector<QImage> LayeredPicture;
+    QImage LayerMask;
+};
+
+} // namespace qm

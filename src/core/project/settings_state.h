@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace qm {
+
+// Preferences of the installation and the recent-file lists.
+struct SettingsState {
+    static constexpr int kRecentListLength = 8;
+    QStringList RecentTextFiles;      // most recent first
+    QStringList RecentExclusionFiles; // most recent first
+    int RecentTextInUse = 0;          // 0-based entry checked in the menu, -1 none
+    int RecentExclusionInUse = -1;
+    QString LanguageName = QStringLiteral("English");
+    int SkinIndex = 0;
+    int CodecIndex = 0;
+    bool ShowAdmin = false;
+    int Starts = 0;
+    int ActualFont = 0;
+    QString ProjectName;
+    QString RawDataFile;
+    std::array<int, 108> ProjectValues{}; // Var1..Var107
+};
+
+} // namespace qm

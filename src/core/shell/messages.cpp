@@ -1,0 +1,57 @@
+#include "core/shell/messages.h"
+
+#include "core/state/quillmark.h"
+
+namespace qm {
+
+PressedButton MessageDlg(Quillmark& q, const QString& text, MessageKind kind, MessageButtons buttons)
+{
+    return q.host().messageBox(text, kind, buttons);
+}
+
+void OpenProgress(Quillmark& q, const QString& text, int maximum)
+{
+    q.ProgressRunning = true;
+    q.host().openProgress(text, maximum, [&q] {
+        // The cancel button: the job notices the cleared flag at its next step.
+        q.ProgressRunning = false;
+        q.host().closeProgress();
+    });
+}
+
+void SetProgressDetail(Quillmark& q, const QString& text)
+{
+    q.host().setProgressDetail(text);
+}
+
+void SetGauge(Quillmark& q, int value)
+{
+    q.host().setProgressValue(value);
+}
+
+void SetGaugeMaximum(Quillmark& q, int maximum)
+{
+    q.host().setProgressMaximum(maximum);
+}
+
+void CloseProgress(Quillmark& q)
+{
+    q.host().closeProgress();
+}
+
+void ProcessMessages(Quillmark& q)
+{
+    q.host().processMessages();
+}
+
+QString ProgressText(const Quillmark& q, int percent)
+{
+    return q.lang.temporary(3) + QStringLiteral(": %1 ").arg(percent) + u'%';
+}
+
+void ShowProgress(Quillmark& q, int percent)
+{
+    q.StatusPanel.setText(ProgressText(q, percent));
+}
+
+} // namespace qm

@@ -1,0 +1,147 @@
+#include "core/state/controls.h"
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+struct Counter {
+    int calls = 0;
+    Handler handler()
+    {
+        return [this](Control*) { ++calls; };
+    }
+};
+
+TEST(Controls, CheckBoxRunsItsHandlerOnEverySet)
+{
+    ControlRegistry r;
+    CheckBox box(r, "Box", " Box");
+    Counter n;
+    box.onClick = n.handler();
+    box.setChecked(true);
+    box.setChecked(true);
+    box.setChecked(false);
+    EXPECT_EQ(n.calls, 3);
+    EXPECT_FALSE(box.checked());
+}
+
+TEST(Controls, RadioButtonRunsOnlyWhenItBecomesCheckedAndUnchecksItsGroup)
+{
+    ControlRegistry r;
+    RadioGroup g;
+    RadioButton a(r, "A", "a", g, true);
+    RadioButton b(r, "B", "b", g);
+    Counter na, nb;
+    a.onClick = na.handler();
+    b.onClick = nb.handler();
+    a.setChecked(true); // already checked
+    EXPECT_EQ(na.calls, 0);
+    b.setChecked(true);
+    EXPECT_EQ(nb.calls, 1);
+    EXPECT_FALSE(a.checked());
+    EXPECT_EQ(g.checkedIndex(), 1);
+    b.setChecked(false); // unchecking runs nothing
+    EXPECT_EQ(nb.calls, 1);
+    EXPECT_EQ(g.checkedIndex(), -1);
+}
+
+TEST(Controls, ComboBoxRunsOnlyWhenTheShownTextChanges)
+{
+    ControlRegistry r;
+    ComboBox c(r, "C", {"x", "y", "x"}, 0);
+    Counter n;
+    c.onChange = n.handler();
+    c.setItemIndex(0);
+    EXPECT_EQ(n.calls, 0);
+    c.setItemIndex(2); // another entry with the same text
+    EXPECT_EQ(n.calls, 0);
+    EXPECT_EQ(c.itemIndex(), 2);
+    c.setItemIndex(1);
+    EXPECT_EQ(n.calls, 1);
+    c.setItems({"p", "q"}); // refilling is not a choice
+    EXPECT_EQ(n.calls, 1);
+    EXPECT_EQ(c.itemIndex(), -1);
+    EXPECT_EQ(c.text(), "");
+    c.setItemIndex(0);
+    EXPECT_EQ(n.calls, 2);
+    c.setItemIndex(7); // out of range: none selected, text empty
+    EXPECT_EQ(c.itemIndex(), -1);
+    EXPECT_EQ(n.calls, 3);
+}
+
+TEST(Controls, SliderClampsAndRunsOnlyOnAChange)
+{
+    ControlRegistry r;
+    Slider s(r, "S", 1, 10, 3);
+    Counter n;
+    s.onChange = n.handler();
+    const struct {
+        int set;
+        int position;
+        int calls;
+    } kSteps[] = {{3, 3, 0}, {5, 5, 1}, {50, 10, 2}, {11, 10, 2}, {-4, 1, 3}};
+    for (const auto& step : kSteps) {
+        SCOPED_TRACE(step.set);
+        s.setPosition(step.set);
+        EXPECT_EQ(s.position(), step.position);
+        EXPECT_EQ(n.calls, step.calls);
+    }
+}
+
+TEST(Controls, SliderRangeChangesClampWithoutTheHandler)
+{
+    ControlRegistry r;
+    Slider s(r, "S", 1, 250, 200);
+    Counter n;
+    s.onChange = n.handler();
+    s.setMax(120);
+    EXPECT_EQ(s.position(), 120);
+    s.setMin(150);
+    EXPECT_EQ(s.position(), 150);
+    EXPECT_EQ(s.max(), 150);
+    s.setRange(1, 0); // an empty list: the range collapses to its minimum
+    EXPECT_EQ(s.position(), 1);
+    EXPECT_EQ(n.calls, 0);
+}
+
+TEST(Controls, ValueTextGoesThroughTheSetters)
+{
+    ControlRegistry r;
+    CheckBox box(r, "Box", "b");
+    Slider s(r, "AmountBar", 1, 250, 50);
+    ComboBox c(r, "Combo", {"a", "b"}, 0);
+    EditField e(r, "Edit", "x");
+    Counter boxCalls, sliderCalls;
+    box.onClick = boxCalls.handler();
+    s.onChange = sliderCalls.handler();
+    EXPECT_EQ(r.findControl("amountbar"), &s);
+    EXPECT_EQ(r.findControl("nothing"), nullptr);
+    EXPECT_TRUE(box.setValueText("1"));
+    EXPECT_TRUE(box.checked());
+    EXPECT_EQ(boxCalls.calls, 1);
+    EXPECT_TRUE(s.setValueText("300"));
+    EXPECT_EQ(s.position(), 250);
+    EXPECT_EQ(sliderCalls.calls, 1);
+    EXPECT_FALSE(s.setValueText("many"));
+    EXPECT_TRUE(c.setValueText("1"));
+    EXPECT_EQ(c.text(), "b");
+    EXPECT_FALSE(c.setValueText("5"));
+    EXPECT_TRUE(e.setValueText("new text"));
+    EXPECT_EQ(e.text(), "new text");
+    EXPECT_FALSE(box.setValueText("maybe"));
+}
+
+TEST(Controls, ObserverSeesModelChanges)
+{
+    ControlRegistry r;
+    Label status(r, "StatusPanel");
+    QStringList seen;
+    r.setObserver([&](Control& c) { seen.append(c.name() + "=" + c.valueText()); });
+    status.setText(" Ready");
+    status.setText(" Ready"); // no change, no notice
+    EXPECT_EQ(seen, QStringList{"StatusPanel= Ready"});
+}
+
+} // namespace
+} // namespace qm

@@ -15,6 +15,17 @@ QImage LoadMaskPicture(Quillmark& q, const QString& fileName)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+bool LoadMaskFile(Quillmark& q, const QString& fileName)
+{
+    QImage image(fileName);
+    if (image.isNull())
+        return false;
+    q.MaskImgView.setImage(image.convertToFormat(QImage::Format_ARGB32));
+    q.MaskBox.setItemIndex(q.MaskCount);
+    q.MaskIndex = q.MaskCount;
+    return true;
+}
+
 void ReadMaskList(Quillmark& q) {}
 
 void SizeShapeChange(Quillmark& q, Control* sender) {}

@@ -13,6 +13,11 @@ class Control;
 // proportions). Throws std::runtime_error naming the file when it cannot be read.
 QImage LoadMaskPicture(Quillmark& q, const QString& fileName);
 
+// "Load mask" with a chosen file: the picture becomes the editor's mask (fitted
+// into the mask frame) and the editor's entry of MaskBox is selected. False
+// (after a message) when the file cannot be read.
+bool LoadMaskFile(Quillmark& q, const QString& fileName);
+
 // Lists MasksFolder into MaskNames and MaskBox, and selects entry 0.
 void ReadMaskList(Quillmark& q);
 

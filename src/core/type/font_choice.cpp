@@ -12,7 +12,7 @@ int ChooseWordFont(Quillmark& q)
 
 QString FontNameAt(const Quillmark& q, int fontIndex)
 {
-    return q.FontsBox.item(fontIndex);
+    return q.FontsBox.count() > 0 ? q.FontsBox.item(fontIndex) : QStringLiteral("DejaVu Sans");
 }
 
 } // namespace qm

@@ -9,6 +9,10 @@ namespace qm::test {
 void QuillmarkFixture::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
+    // Every test gets its own data, documents and work folders.
+    qputenv("QUILLMARK_DATA", dir.filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("QUILLMARK_DOCUMENTS", dir.filePath(QStringLiteral("documents")).toLocal8Bit());
+    qputenv("QUILLMARK_WORK", dir.filePath(QStringLiteral("work")).toLocal8Bit());
     m_q = std::make_unique<Quillmark>(host);
     m_q->rng.fixSeed(1);
     QString error;

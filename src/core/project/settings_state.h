@@ -22,6 +22,9 @@ struct SettingsState {
     int ActualFont = 0;
     QString ProjectName;
     QString RawDataFile;
+    // The passphrase of raw data files: a setting ("RawDataKey") whose default
+    // is the passphrase every earlier file was written with.
+    QString RawDataPassphrase = QStringLiteral("qm7tagloom2cipher");
     std::array<int, 108> ProjectValues{}; // Var1..Var107
 };
 

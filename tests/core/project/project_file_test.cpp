@@ -1,0 +1,119 @@
+#include "core/colour/word_colour.h"
+#include "core/project/project_file.h"
+#include "platform/ini_file.h"
+#include "support/quillmark_fixture.h"
+
+#include <QFile>
+
+namespace qm::test {
+namespace {
+
+class ProjectFileTest : public QuillmarkFixture {};
+
+// Sets every control of the project table to a value other than its design
+// value, so a round trip that forgets one shows.
+void setEverythingAway(Quillmark& q)
+{
+    for (int n = 1; n <= 107; ++n) {
+        Control* c = q.findControl(ProjectControlName(n));
+        if (!c)
+            continue;
+        if (auto* box = dynamic_cast<CheckBox*>(c))
+            box->setChecked(!box->checked());
+        else if (auto* item = dynamic_cast<MenuItem*>(c))
+            item->setChecked(!item->checked());
+        else if (auto* slider = dynamic_cast<Slider*>(c))
+            slider->setPosition(slider->position() == slider->max() ? slider->min() : slider->max());
+        else if (auto* number = dynamic_cast<NumberField*>(c))
+            number->setValue(number->value() == number->max() ? number->min() : number->max());
+        else if (auto* swatch = dynamic_cast<ColourSwatch*>(c))
+            swatch->setColour(0x123456u);
+    }
+    q.RadioBtn3.setChecked(true);
+    q.RadioWhite.setChecked(true);
+    q.RBPara.setChecked(true);
+    q.CB30.setChecked(true);
+    q.RBPath4.setChecked(true);
+    q.FxColour = 0x0080FFu;
+}
+
+QMap<QString, QString> snapshot(Quillmark& q)
+{
+    QMap<QString, QString> values;
+    for (int n = 1; n <= 107; ++n)
+        if (Control* c = q.findControl(ProjectControlName(n)))
+            values[c->name()] = c->valueText();
+    // The base colour is kept as a colour; the box derives its components from
+    // it, so compare the colour.
+    values["HSVBox"] = QString::number(HsvToRgb(q.HSVBox.hue(), q.HSVBox.saturation(), q.HSVBox.value()));
+    values["FxColour"] = QString::number(q.FxColour);
+    return values;
+}
+
+TEST_F(ProjectFileTest, WrittenAndReadBackRestoresEveryControlOfTheTable)
+{
+    setEverythingAway(q());
+    // The amount slider's range follows the word list; give it room.
+    q().UniqueWordCount = 250;
+    q().AmountBar.setMax(250);
+    q().AmountBar.setPosition(123);
+    q().Except2.setText("* _");
+    const QMap<QString, QString> before = snapshot(q());
+    QString error;
+    ASSERT_TRUE(WriteProject(q(), q().folders.ProjectsFolder + "/roundtrip", &error)) << error.toStdString();
+
+    // Back to the design values, then read.
+    Quillmark fresh(host);
+    fresh.folders = q().folders;
+    fresh.UniqueWordCount = 250;
+    fresh.AmountBar.setMax(250);
+    ReadProject(fresh, "roundtrip.mpr");
+    const QMap<QString, QString> after = snapshot(fresh);
+    for (auto it = before.begin(); it != before.end(); ++it)
+        EXPECT_EQ(after.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
+    EXPECT_EQ(fresh.Except2.text(), "* _");
+    EXPECT_EQ(fresh.projectPanel.text(), "roundtrip");
+}
+
+TEST_F(ProjectFileTest, MissingKeysReadAsZeroAndSlidersClamp)
+{
+    // A project whose only key is the minimum word length.
+    QFile f(q().folders.ProjectsFolder + "/only22.mpr");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Project]\r\nVar22=5\r\n");
+    f.close();
+    ReadProject(q(), "only22.mpr");
+    EXPECT_EQ(q().WordCutBar.position(), 5);
+    EXPECT_EQ(q().DensityBar.position(), q().DensityBar.min());
+    EXPECT_EQ(q().CanvasSizeBar.position(), 1);
+    EXPECT_EQ(q().Except1.text(), "@#$%&!?") << "a missing group text gives the group's default";
+    EXPECT_EQ(q().Except4.text(), ":;\",.'");
+}
+
+TEST_F(ProjectFileTest, HostileValuesEndInRange)
+{
+    QFile f(q().folders.ProjectsFolder + "/hostile.mpr");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Project]\r\nVar10=-99999\r\nVar18=2147483647\r\nVar9=77\r\nVar4=-3\r\nVar97=9\r\nVar13=x\r\n"
+            "Var13=8\r\nVar72=900\r\n[Fonts]\r\nAmount=1000000\r\nFont 1=Nope\r\n");
+    f.write("Var1=" + QByteArray(10 * 1024 * 1024, '7') + "\r\n");
+    f.close();
+    ReadProject(q(), "hostile.mpr");
+    for (Control* c : q().allControls()) {
+        if (auto* slider = dynamic_cast<Slider*>(c)) {
+            EXPECT_GE(slider->position(), slider->min()) << c->name().toStdString();
+            EXPECT_LE(slider->position(), std::max(slider->min(), slider->max())) << c->name().toStdString();
+        }
+        if (auto* combo = dynamic_cast<ComboBox*>(c)) {
+            EXPECT_LT(combo->itemIndex(), std::max(combo->count(), 1)) << c->name().toStdString();
+        }
+    }
+    EXPECT_EQ(q().InLen.value(), 5);
+    EXPECT_EQ(q().SizeEngineBox.itemIndex(), 8);
+    EXPECT_EQ(q().FontSizeBox.itemIndex(), 0);
+    EXPECT_EQ(q().BaseFontSize, 12);
+    EXPECT_EQ(q().CanvasSizeBar.position(), 1) << "the first of duplicate keys wins, and it is not a number";
+}
+
+} // namespace
+} // namespace qm::test

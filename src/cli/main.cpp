@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,6 +18,8 @@ const Command kCommands[] = {
     {"words", "print the frequency list or the chosen words of a text", qm::cli::wordsHelp, qm::cli::runWords},
     {"supersize", "count the words of a very large text into FILE_Freq.txt", qm::cli::supersizeHelp,
      qm::cli::runSupersize},
+    {"raw", "decipher or encipher a raw data file", qm::cli::rawHelp, qm::cli::runRaw},
+    {"project", "show the controls a project file sets", qm::cli::projectHelp, qm::cli::runProject},
 };
 
 void printUsage()
@@ -35,6 +39,13 @@ int main(int argc, char** argv)
     // The core draws text and pictures with Qt Gui; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a session (ssh, CI) there is no runtime folder; make the private
+    // one Qt would use, so it does not warn about it on every start.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QByteArray runtime = "/tmp/runtime-" + QByteArray::number(getuid());
+        ::mkdir(runtime.constData(), 0700);
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    }
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("quillmark-cli"));
 

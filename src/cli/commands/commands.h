@@ -17,5 +17,9 @@ QString wordsHelp();
 int runWords(const QStringList& args);
 QString supersizeHelp();
 int runSupersize(const QStringList& args);
+QString rawHelp();
+int runRaw(const QStringList& args);
+QString projectHelp();
+int runProject(const QStringList& args);
 
 } // namespace qm::cli

@@ -1,0 +1,60 @@
+#include "cli/commands/commands.h"
+#include "cli/session.h"
+#include "core/project/project_file.h"
+#include "platform/ini_file.h"
+
+#include <QFileInfo>
+
+namespace qm::cli {
+
+QString projectHelp()
+{
+    return QStringLiteral(
+               "Usage: quillmark-cli project show FILE.mpr\n"
+               "Prints every control a project file sets, by name and value, in the order of\n"
+               "the project's values (reserved entries are left out), then the special-character\n"
+               "groups and the selected fonts.\n\n")
+           + commonOptionsHelp();
+}
+
+int runProject(const QStringList& argList)
+{
+    Arguments args(argList);
+    Session session(args);
+    if (!session.ok() || !checkNoUnknownOptions(args))
+        return 2;
+    const QStringList pos = args.positional();
+    if (pos.size() != 2 || pos[0] != u"show") {
+        printError(QStringLiteral("project takes \"show FILE.mpr\" (see --help)"));
+        return 2;
+    }
+    if (!QFileInfo(pos[1]).isFile()) {
+        printError(QStringLiteral("there is no project file \"%1\"").arg(pos[1]));
+        return 1;
+    }
+    IniFile file;
+    QString error;
+    if (!file.load(pos[1], &error)) {
+        printError(error);
+        return 1;
+    }
+    Quillmark& q = session.q();
+    ApplyProject(q, file);
+    for (int n = 1; n <= 107; ++n) {
+        const QString name = ProjectControlName(n);
+        if (n == 93) {
+            printLine(QStringLiteral("Var93 FxColour=%1").arg(q.FxColour));
+            continue;
+        }
+        if (name.isEmpty())
+            continue;
+        const Control* c = q.findControl(name);
+        printLine(QStringLiteral("Var%1 %2=%3").arg(n).arg(name, c ? c->valueText() : QString()));
+    }
+    for (const EditField* group : {&q.Except1, &q.Except2, &q.Except3, &q.Except4})
+        printLine(QStringLiteral("%1=%2").arg(group->name(), group->text()));
+    printLine(QStringLiteral("Fonts=%1").arg(q.SelFontsList.items().join(u',')));
+    return 0;
+}
+
+} // namespace qm::cli

@@ -106,12 +106,12 @@ TEST(LanguageFiles, EnglishAndGermanHaveTheSameKeysAndNoEmptyText)
     }
 }
 
-// Every call lang.interface(N), q.lang.messages(N), texts.hint(N), ... with a
-// literal key anywhere in the program's sources.
+// Every call lang.interface(N), q.lang.messages(N), texts.hint(N), lang.slot(N),
+// ... with a literal key anywhere in the program's sources.
 std::set<std::pair<QString, int>> keysCitedBySources()
 {
     static const QRegularExpression call(
-        QStringLiteral(R"(\.(interface|messages|temporary|educational|printer|hint)\(\s*(\d+)\s*\))"));
+        QStringLiteral(R"(\.(interface|messages|temporary|educational|printer|hint|slot|dialogText)\(\s*(\d+)\s*\))"));
     std::set<std::pair<QString, int>> cited;
     QDirIterator it(QStringLiteral(QUILLMARK_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -123,16 +123,25 @@ std::set<std::pair<QString, int>> keysCitedBySources()
     return cited;
 }
 
+QString textOf(const LanguageTexts& t, const QString& kind, int key)
+{
+    if (kind == QLatin1String("hint"))
+        return t.hint(key);
+    if (kind == QLatin1String("slot"))
+        return t.slot(key);
+    if (kind == QLatin1String("dialogText"))
+        return t.dialogText(key);
+    return t.slot(LanguageTexts::slotOf(kind, key));
+}
+
 TEST(LanguageFiles, EnglishHoldsEveryTextTheProgramCites)
 {
     const std::set<std::pair<QString, int>> cited = keysCitedBySources();
     ASSERT_GT(cited.size(), 10u) << "the source scan found the program's texts";
-    const IniFile english = readLanguage(QStringLiteral("English"));
-    for (const auto& [kind, key] : cited) {
-        const QString section = kind == QLatin1String("hint") ? QStringLiteral("hints") : kind;
-        EXPECT_FALSE(english.readString(section, QString::number(key)).isEmpty())
-            << "English.lan lacks " << section.toStdString() << " " << key;
-    }
+    const LanguageTexts english = loadLanguage(QStringLiteral("English"));
+    for (const auto& [kind, key] : cited)
+        EXPECT_FALSE(textOf(english, kind, key).trimmed().isEmpty())
+            << "English.lan lacks the text of " << kind.toStdString() << "(" << key << ")";
 }
 
 TEST(LanguageFiles, EveryCaptionAndHintOfTheTablesHasAText)

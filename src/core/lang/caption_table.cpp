@@ -4,16 +4,33 @@ namespace qm {
 
 namespace {
 
-// Captions that are taken as they stand from a slot. Slot n is interface n for
-// n < 100, interface n - 100 for 200..349 (see LanguageTexts).
+// Slot n is interface n for n < 100, messages n - 99 for 100..129, temporary
+// n - 129 for 130..159, educational n - 159 for 160..189 and interface n - 100
+// for 200..349 (see LanguageTexts::slotOf).
 constexpr CaptionPair kMainCaptions[] = {
-    {"StartBtn", 1},
-    {"Start1", 1},
-    {"SuperStartBtn", 1},
+    {"StartBtn", 1},         // "Start"
+    {"Start1", 1},           // menu item "Start"
+    {"SuperStartBtn", 1},    // "Start" of the supersize panel
+    {"GroupBox4Folded", 16}, // "  Color variations "
+    {"NoMaskLbl", 62},       // "No mask", the first entry of the mask list
+    {"EduNoShapeBox", 170},  // educational 11: " No shape"
+    {"CBUseEduText", 177},   // educational 18: " Use my own words for the tagloom"
 };
 
 constexpr HintPair kMainHints[] = {
-    {"StartBtn", 1},
+    {"StartBtn", 1},         {"AmountBar", 2},       {"WordCutBar", 3},       {"RadioBtn1", 4},
+    {"RadioBtn2", 5},        {"RadioBtn3", 6},       {"CustomBox", 7},        {"EditBox", 8},
+    {"URLBox", 9},           {"MaskBox", 10},        {"CanvasSizeBar", 11},   {"FontSizeBar", 12},
+    {"SizeRangeBar", 13},    {"DensityBar", 14},     {"SizeEngineBox", 15},   {"QualityBox", 16},
+    {"OptimBox", 17},        {"WordAngleBar", 18},   {"ProbabilityBar", 19},  {"RandomAngleBox", 20},
+    {"CBRotate", 21},        {"FontsBox", 22},       {"RandomFontBox", 23},   {"BoldBtn", 24},
+    {"ItalicBtn", 25},       {"AliasBtn", 26},       {"ColorsBar", 27},       {"ColorDistanceBar", 28},
+    {"RandomBar", 29},       {"GifColorBox", 30},    {"BackColorBar", 31},    {"CustomBar", 32},
+    {"PictureBox", 33},      {"CBAsMask", 34},       {"BendBox", 35},         {"CBShuffle", 36},
+    {"CBEducat", 37},        {"CBUpdate", 38},       {"ZoomBar", 39},         {"ResetMaskBtn", 40},
+    {"PenThickBar", 41},     {"CBPen", 42},          {"CBErase", 43},         {"SuperStartBtn", 44},
+    {"EduAmountBar", 2},     {"EduFontSizeBar", 12}, {"EduSizeRangeBar", 13}, {"EduDensitybar", 14},
+    {"EduWordAngleBar", 18}, {"GifColorEduBox", 30}, {"BackColorEduBar", 31},
 };
 
 } // namespace

@@ -11,17 +11,57 @@ QString LanguageFilePath(const Quillmark& q)
     return q.folders.LanguagesFolder + u'/' + q.LanguageName + QStringLiteral(".lan");
 }
 
+int BoldBtnWidth(const LanguageTexts& texts)
+{
+    return 13 * static_cast<int>(texts.interface(2).size());
+}
+
+int ItalicBtnWidth(const LanguageTexts& texts)
+{
+    return 8 * static_cast<int>((texts.interface(4) + u' ').size());
+}
+
 namespace {
+
+void applyCaptionTable(Quillmark& q)
+{
+    for (const CaptionPair& p : MainCaptionTable())
+        if (Control* c = q.findControl(QLatin1String(p.control))) {
+            if (auto* label = dynamic_cast<Label*>(c))
+                label->setText(q.lang.slot(p.slot));
+            else
+                c->setCaption(q.lang.slot(p.slot));
+        }
+}
 
 void applyBuiltCaptions(Quillmark& q)
 {
     const LanguageTexts& t = q.lang;
-    const QString bold = t.interface(2) + u' ';
-    q.BoldBtn.setCaption(bold);
+    q.BoldBtn.setCaption(t.interface(2) + u' ');
     q.ItalicBtn.setCaption(t.interface(4) + u' ');
     q.RBMask1.setCaption(t.interface(58) + QStringLiteral(" 1"));
     q.RBMask2.setCaption(t.interface(58) + QStringLiteral(" 2"));
+}
 
+// Captions whose text depends on what the program is doing: a language change
+// must not make a running supersize job look stopped, turn the educational start
+// button back into the normal one, or hide an active exclusion list.
+void applyStateCaptions(Quillmark& q)
+{
+    const LanguageTexts& t = q.lang;
+    if (q.SuperRunning)
+        q.SuperStartBtn.setCaption(t.temporary(1));
+    if (q.CBEducat.checked() && q.FirstActivationDone)
+        q.StartBtn.setCaption(t.educational(2));
+    if (!q.ExclusionsActive)
+        q.ExclPanel.setText(t.interface(144));
+    if (!q.RunInProgress && !q.ProgressRunning)
+        q.StatusPanel.setText(t.interface(61));
+}
+
+void applySizingLists(Quillmark& q)
+{
+    const LanguageTexts& t = q.lang;
     QStringList methods;
     for (int k = 75; k <= 78; ++k)
         methods.append(t.interface(k) + u' ' + t.interface(79));
@@ -53,14 +93,10 @@ void ReadLanguageFile(Quillmark& q)
     IniFile file;
     file.load(LanguageFilePath(q)); // a missing file leaves every text empty
     q.lang.load(file);
-    for (const CaptionPair& p : MainCaptionTable())
-        if (Control* c = q.findControl(QLatin1String(p.control))) {
-            if (auto* label = dynamic_cast<Label*>(c))
-                label->setText(q.lang.slot(p.slot));
-            else
-                c->setCaption(q.lang.slot(p.slot));
-        }
+    applyCaptionTable(q);
     applyBuiltCaptions(q);
+    applyStateCaptions(q);
+    applySizingLists(q);
 }
 
 void ApplyMainHints(Quillmark& q)

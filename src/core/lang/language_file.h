@@ -4,9 +4,10 @@
 
 namespace qm {
 
+class LanguageTexts;
 class Quillmark;
 
-// The current language file: DataFolder/Languages/<LanguageName>.lan.
+// The current language file: LanguagesFolder/<LanguageName>.lan.
 QString LanguageFilePath(const Quillmark& q);
 
 // Reads the current language file into the language texts (a missing file or key
@@ -17,5 +18,11 @@ void ReadLanguageFile(Quillmark& q);
 
 // Sets the hints of the main window's controls from the hint texts.
 void ApplyMainHints(Quillmark& q);
+
+// Widths in pixels the window gives the bold and italic buttons for their
+// captions: 13 per character of interface 2, 8 per character of the italic
+// caption (interface 4 and a blank).
+int BoldBtnWidth(const LanguageTexts& texts);
+int ItalicBtnWidth(const LanguageTexts& texts);
 
 } // namespace qm

@@ -12,12 +12,10 @@ TEST(LanguageTexts, SlotTableMapsSectionsAndKeys)
         const char* section;
         int key;
         int slot;
-    } kCases[] = {{"interface", 1, 1},      {"interface", 99, 99},   {"messages", 1, 100},
-                  {"messages", 30, 129},    {"temporary", 1, 130},   {"educational", 30, 189},
-                  {"printer", 10, 199},     {"interface", 100, 200}, {"interface", 126, 226},
-                  {"interface", 249, 349},  {"messages", 31, 350},   {"messages", 51, 370},
-                  {"interface", 250, 0},    {"messages", 52, 0},     {"hints", 1, 0},
-                  {"printer", 11, 0}};
+    } kCases[] = {{"interface", 1, 1},     {"interface", 99, 99},    {"messages", 1, 100},  {"messages", 30, 129},
+                  {"temporary", 1, 130},   {"educational", 30, 189}, {"printer", 10, 199},  {"interface", 100, 200},
+                  {"interface", 126, 226}, {"interface", 249, 349},  {"messages", 31, 350}, {"messages", 51, 370},
+                  {"interface", 250, 0},   {"messages", 52, 0},      {"hints", 1, 0},       {"printer", 11, 0}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(std::string(c.section) + " " + std::to_string(c.key));
         EXPECT_EQ(LanguageTexts::slotOf(QLatin1String(c.section), c.key), c.slot);
@@ -46,6 +44,31 @@ TEST(LanguageTexts, FillsSlotsAndAddsTheBlanks)
     EXPECT_EQ(t.dialogText(1), "Cancel");
     EXPECT_EQ(t.dialogText(3), "Progress");
     EXPECT_EQ(t.interface(61), " ") << "a missing key is empty, then padded";
+}
+
+TEST(LanguageTexts, LeadingBlanksOfAValueAreKeptAndPaddedFurther)
+{
+    const IniFile file =
+        IniFile::fromText("[interface]\n2=  Bold\n7=  Amount\n16= Sixteen\n[educational]\n11= No shape\n");
+    LanguageTexts t;
+    t.load(file);
+    EXPECT_EQ(t.interface(2), "   Bold");
+    EXPECT_EQ(t.interface(7), "  Amount");
+    EXPECT_EQ(t.interface(16), "   Sixteen ");
+    EXPECT_EQ(t.educational(11), " No shape");
+}
+
+TEST(LanguageTexts, ReadingAgainReplacesEveryText)
+{
+    LanguageTexts t;
+    t.load(IniFile::fromText("[interface]\n1=Start\n200=Two hundred\n[hints]\n5=Hint\n[temporary]\n4=Four\n"));
+    t.load(IniFile::fromText("[interface]\n7=Anzahl\n"));
+    EXPECT_EQ(t.interface(1), "");
+    EXPECT_EQ(t.interface(200), "");
+    EXPECT_EQ(t.hint(5), "");
+    EXPECT_EQ(t.dialogText(4), "");
+    EXPECT_EQ(t.interface(7), "Anzahl");
+    EXPECT_EQ(t.interface(2), " ") << "padding is applied once per read, not accumulated";
 }
 
 } // namespace

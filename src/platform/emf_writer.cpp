@@ -1,0 +1,85 @@
+#include "platform/vector_page.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <libEMF/emf.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace qm {
+
+namespace {
+
+// libEMF's reference device: 1024 × 768 pixels on 320 × 240 millimetres, so a
+// pixel is 0.3125 mm = 31.25 hundredths of a millimetre.
+constexpr double kHundredthsMmPerPixel = 31.25;
+
+COLORREF colorRef(std::uint32_t rgb)
+{
+    return static_cast<COLORREF>(rgb & 0xFFFFFFu);
+}
+
+} // namespace
+
+bool WriteEmf(const VectorPage& page, const QString& path, QString* error)
+{
+    auto fail = [&](const QString& why) {
+        if (error)
+            *error = QStringLiteral("cannot write \"%1\": %2").arg(path, why);
+        return false;
+    };
+    // libEMF writes to a stdio stream; it goes to a temporary file first.
+    QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));
+    if (!temp.open())
+        return fail(temp.errorString());
+    FILE* fp = std::fopen(QFile::encodeName(temp.fileName()).constData(), "wb");
+    if (!fp)
+        return fail(QStringLiteral("cannot create a temporary file"));
+
+    const RECT frame{0, 0, static_cast<LONG>(std::lround(page.width * kHundredthsMmPerPixel)),
+                     static_cast<LONG>(std::lround(page.height * kHundredthsMmPerPixel))};
+    const QString description = QStringLiteral("Quillmark\0Tagloom\0\0");
+    HDC dc = CreateEnhMetaFileWithFILEW(0, fp, &frame, reinterpret_cast<LPCWSTR>(description.utf16()));
+    if (!dc) {
+        std::fclose(fp);
+        return fail(QStringLiteral("the metafile library failed"));
+    }
+
+    HBRUSH brush = CreateSolidBrush(colorRef(page.background));
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+    Rectangle(dc, 0, 0, page.width + 1, page.height + 1);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(brush);
+
+    SetBkMode(dc, TRANSPARENT);
+    for (const VectorText& t : page.texts) {
+        const int tenths = static_cast<int>(std::lround(t.angle * 10));
+        HFONT font = CreateFontW(-static_cast<int>(std::lround(t.pixelSize)), 0, -tenths, -tenths,
+                                 t.bold ? FW_EXTRABOLD : FW_NORMAL, t.italic ? 1 : 0, 0, 0, DEFAULT_CHARSET,
+                                 OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH,
+                                 reinterpret_cast<LPCWSTR>(t.family.utf16()));
+        HGDIOBJ oldFont = SelectObject(dc, font);
+        SetTextColor(dc, colorRef(t.colour));
+        TextOutW(dc, static_cast<int>(std::lround(t.left)), static_cast<int>(std::lround(t.top)),
+                 reinterpret_cast<LPCWSTR>(t.text.utf16()), static_cast<int>(t.text.size()));
+        SelectObject(dc, oldFont);
+        DeleteObject(font);
+    }
+    HENHMETAFILE emf = CloseEnhMetaFileWithFILE(dc);
+    DeleteEnhMetaFile(emf);
+    std::fclose(fp);
+
+    QFile::remove(path);
+    if (!QFile::rename(temp.fileName(), path))
+        return fail(QStringLiteral("cannot replace the file"));
+    temp.setAutoRemove(false);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    return true;
+}
+
+} // namespace qm

@@ -1,12 +1,22 @@
 #include "core/state/handlers.h"
 
+#include "core/output/video_plan.h"
 #include "core/state/quillmark.h"
 
 namespace qm {
 
 void bindOutputHandlers(Quillmark& q)
 {
-    (void)q;
+    q.VideoTypeBox.onChange = [&q](Control* s) { SelectVideoType(q, s); };
+    q.VideoSizesBox.onChange = [&q](Control* s) { SelectVideoSize(q, s); };
+    for (Slider* bar : {&q.VidBar, &q.VidExplBar, &q.RotVarBar, &q.SizeVarBar})
+        bar->onChange = [&q](Control* s) { VidBarChange(q, s); };
+    for (RadioButton* rate : {&q.CB24, &q.CB25, &q.CB30})
+        rate->onClick = [&q](Control* s) { VidBarChange(q, s); };
+    for (CheckBox* box : {&q.CBLeadIn, &q.CBLeadOut, &q.CBShuffle})
+        box->onClick = [&q](Control*) { ShowVideoSize(q); };
+    for (RadioButton* path : {&q.RBPath1, &q.RBPath2, &q.RBPath3, &q.RBPath4})
+        path->onClick = [&q](Control* s) { SetVideoPath(q, s); };
 }
 
 } // namespace qm

@@ -224,7 +224,9 @@ struct Controls : ControlRegistry {
     RadioButton CB25{*this, "CB25", QStringLiteral("25"), FrameRateGroup};
     RadioButton CB30{*this, "CB30", QStringLiteral("30"), FrameRateGroup};
     Slider VidBar{*this, "VidBar", 3, 60, 5};
+    Label VidBarLbl{*this, "VidBarLbl", QStringLiteral("Length: 5")};
     Slider VidExplBar{*this, "VidExplBar", 5, 29, 14};
+    Label VidExplLbl{*this, "VidExplLbl", QStringLiteral("Explosion: 10")};
     CheckBox CBLeadIn{*this, "CBLeadIn", QStringLiteral(" Lead in"), true};
     CheckBox CBLeadOut{*this, "CBLeadOut", QStringLiteral(" Lead out"), true};
     NumberField InLen{*this, "InLen", 0, 5, 0};

@@ -36,6 +36,8 @@ struct TextState {
     QString CurrentExclusionFile;
     TextEncoding CurrentTextEncoding = TextEncoding::Ascii; // of the last file read into SourceLines
     bool URLChanged = true;            // the web address must be fetched again
+    int WebTimeoutMs = 8000;           // a web page that takes longer is a failed request
+    qint64 WebMaxBytes = 8LL << 20;    // a larger web page is a failed request
 
     // Supersize texts.
     QString SuperFile;

@@ -41,10 +41,10 @@ void replaceLastLog(Quillmark& q, const QString& text)
 // buffer carries it over.
 class WordCounter {
 public:
-    explicit WordCounter(const QString& removal) : m_removal(0x10000, false)
+    explicit WordCounter(const QString& removal) : m_removal(0x10000, 0)
     {
         for (QChar c : removal)
-            m_removal[c.unicode()] = true;
+            m_removal[c.unicode()] = 1;
     }
 
     void feed(QStringView text)
@@ -81,7 +81,7 @@ public:
     WordCounts& counts() { return m_counts; }
 
 private:
-    std::vector<bool> m_removal;
+    std::vector<quint8> m_removal; // one flag per UTF-16 code
     std::u16string m_word;
     WordCounts m_counts;
 };

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace qm {
 
 class Quillmark;
@@ -44,9 +46,23 @@ void TransferUsedCharacters(Quillmark& q);
 
 // Three-way comparison of the program's word and frequency lists: ASCII letters
 // compared without case, everything else by UTF-16 code.
+// Kept inline: the sort of a long token list spends most of its time here.
 inline int compareListText(const QString& a, const QString& b)
 {
-    return asciiCompareIgnoreCase(a, b);
+    const QChar* x = a.constData();
+    const QChar* y = b.constData();
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (x[i] == y[i])
+            continue;
+        const char16_t lx = asciiLowerChar(x[i]).unicode();
+        const char16_t ly = asciiLowerChar(y[i]).unicode();
+        if (lx != ly)
+            return lx < ly ? -1 : 1;
+    }
+    if (a.size() == b.size())
+        return 0;
+    return a.size() < b.size() ? -1 : 1;
 }
 
 } // namespace qm

@@ -208,7 +208,8 @@ void SelectChosenWords(Quillmark& q)
 {
     q.WordAmount = std::max(0, std::min(q.WordAmount, q.UniqueWordCount));
     q.WordAmount = std::min<int>(q.WordAmount, static_cast<int>(q.FrequencyList.size()));
-    if (q.ChosenWords.size() < static_cast<size_t>(q.WordAmount) + 2)
+    const size_t needed = static_cast<size_t>(q.WordAmount) + 2;
+    if (q.ChosenWords.size() < needed || q.ChosenCounts.size() < needed || q.EditedSizes.size() < needed)
         sizeChosenArrays(q);
     const qsizetype last = q.FrequencyList.size() - 1;
     for (int k = 1; k <= q.WordAmount; ++k) {

@@ -209,3 +209,26 @@ TEST_F(WordList, FrequencyLineHelpers)
 
 } // namespace
 } // namespace qm::test
+
+#include "core/text/text_commands.h"
+
+namespace qm::test {
+namespace {
+
+TEST_F(WordList, NewExclusionListComesFromTheOpenDialog)
+{
+    readRankedText(3);
+    const QString list = writeFile(QStringLiteral("mine.txt"), "word03\n");
+    NewExclusionFile(q()); // cancelled
+    EXPECT_FALSE(q().ExclusionsActive);
+    host.fileAnswers.push_back(FileChoice{list, 1});
+    NewExclusionFile(q());
+    EXPECT_TRUE(q().ExclusionsActive);
+    EXPECT_EQ(q().CurrentExclusionFile, list);
+    EXPECT_EQ(host.dialogRequests.back().title, QStringLiteral("Open new text file"));
+    SelectChosenWords(q());
+    EXPECT_EQ(chosenWords(), (QStringList{"word02", "word01"}));
+}
+
+} // namespace
+} // namespace qm::test

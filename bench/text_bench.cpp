@@ -42,6 +42,16 @@ public:
     void processMessages() override {}
 };
 
+// Processor time of this process (user + system), in seconds: on a shared
+// machine it says more than the wall clock.
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 long peakMemoryMiB()
 {
     rusage usage{};
@@ -58,8 +68,8 @@ struct ZipfText {
 
     explicit ZipfText(int vocabulary)
     {
-        const char* syllables[] = {"ka", "lo", "mi", "ren", "to", "sa", "vel", "dor", "pi", "an",
-                                   "que", "lu", "mar", "ist", "en", "or", "tha", "wi", "go", "ber"};
+        const char* syllables[] = {"ka",  "lo", "mi",  "ren", "to", "sa", "vel", "dor", "pi", "an",
+                                   "que", "lu", "mar", "ist", "en", "or", "tha", "wi",  "go", "ber"};
         std::uniform_int_distribution<int> pick(0, 19);
         std::uniform_int_distribution<int> length(1, 4);
         for (int i = 0; i < vocabulary; ++i) {
@@ -129,12 +139,16 @@ int main(int argc, char** argv)
         q.SuperFile = file;
         QElapsedTimer t;
         t.start();
+        const double cpu0 = cpuSeconds();
         const bool ok = qm::ProcessSuperFile(q);
         const double s = t.elapsed() / 1000.0;
-        std::printf("supersize: %.0f MB in %.2f s = %.1f MB/s, ok=%d, distinct words %lld, peak memory %ld MiB "
-                    "(before %ld MiB)\n",
-                    mb, s, mb / s, int(ok), (long long)QFile(qm::superOutputPath(file)).size() / 10, peakMemoryMiB(),
-                    before);
+        const double cpu = cpuSeconds() - cpu0;
+        QFile out(qm::superOutputPath(file));
+        out.open(QIODevice::ReadOnly);
+        const qsizetype distinct = out.readAll().count('\n');
+        std::printf("supersize: %.0f MB, ok=%d, %lld distinct words; wall %.2f s = %.1f MB/s, processor %.2f s = "
+                    "%.1f MB/s; peak memory %ld MiB (before %ld MiB)\n",
+                    mb, int(ok), (long long)distinct, s, mb / s, cpu, mb / cpu, peakMemoryMiB(), before);
         QFile::remove(file);
         QFile::remove(qm::superOutputPath(file));
     }
@@ -149,18 +163,21 @@ int main(int argc, char** argv)
         q.LineCount = int(lines.size());
         QElapsedTimer t;
         t.start();
+        const double cpu0 = cpuSeconds();
         qm::BuildWordList(q);
-        std::printf("BuildWordList: 5 MB, %lld lines, %lld words, %d distinct in %.3f s\n", (long long)lines.size(),
-                    (long long)q.WordTokens.size(), q.UniqueWordCount, t.elapsed() / 1000.0);
+        std::printf("BuildWordList: 5 MB, %lld lines, %lld words, %d distinct; wall %.3f s, processor %.3f s\n",
+                    (long long)lines.size(), (long long)q.WordTokens.size(), q.UniqueWordCount, t.elapsed() / 1000.0,
+                    cpuSeconds() - cpu0);
     }
     {
         const QString file = dir.filePath(QStringLiteral("book.txt"));
         gen.write(file, 1000000);
         QElapsedTimer t;
         t.start();
+        const double cpu0 = cpuSeconds();
         const bool ok = qm::ReadText(q, file);
-        std::printf("ReadText: 1 MB book, ok=%d, %d distinct words in %.3f s\n", int(ok), q.UniqueWordCount,
-                    t.elapsed() / 1000.0);
+        std::printf("ReadText: 1 MB book, ok=%d, %d distinct words; wall %.3f s, processor %.3f s\n", int(ok),
+                    q.UniqueWordCount, t.elapsed() / 1000.0, cpuSeconds() - cpu0);
     }
     std::printf("peak memory of the whole run: %ld MiB\n", peakMemoryMiB());
     return 0;

@@ -25,7 +25,8 @@ protected:
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(QUILLMARK_CLI_PATH), args);
         EXPECT_TRUE(p.waitForFinished(60000));
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
     }
 
     QString file(const QString& name, const QByteArray& bytes)

@@ -21,7 +21,8 @@ HttpGetOptions shortOptions()
 
 TEST(HttpClient, ReturnsBodyAndStatusAndSendsTheHeaders)
 {
-    LocalHttpServer server(LocalHttpServer::Mode::Respond, LocalHttpServer::response("HTTP/1.1 200 OK", "<p>hello</p>"));
+    LocalHttpServer server(LocalHttpServer::Mode::Respond,
+                           LocalHttpServer::response("HTTP/1.1 200 OK", "<p>hello</p>"));
     const HttpResponse r = httpGet(QString::fromLatin1(server.url("/page")), shortOptions());
     ASSERT_TRUE(r.completed) << r.error.toStdString();
     EXPECT_EQ(r.status, 200);

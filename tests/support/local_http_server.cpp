@@ -60,8 +60,9 @@ QByteArray LocalHttpServer::lastRequest() const
 
 QByteArray LocalHttpServer::response(const char* statusLine, const QByteArray& body, const QByteArray& extraHeaders)
 {
-    return QByteArray(statusLine) + "\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(body.size())
-           + "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
+    return QByteArray(statusLine) +
+           "\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(body.size()) +
+           "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
 }
 
 void LocalHttpServer::serve()

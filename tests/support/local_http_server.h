@@ -13,7 +13,7 @@ namespace qm::test {
 class LocalHttpServer {
 public:
     enum class Mode {
-        Respond,    // sends `response` as it stands (status line, headers, body)
+        Respond,     // sends `response` as it stands (status line, headers, body)
         NeverAnswer, // reads the request and sends nothing
         EndlessBody, // sends a 200 header and then body bytes until the client leaves
     };

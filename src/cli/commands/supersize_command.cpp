@@ -14,9 +14,9 @@ QString supersizeHelp()
                           "(the extension replaced): one line \"word: count\" per distinct word, lower-cased,\n"
                           "in ascending order. The special characters of the checked groups, the apostrophe\n"
                           "and the tab are deleted from the words. Prints the time-stamped log lines.\n"
-                          "Ctrl+C stops the run; nothing is written then.\n\n")
-           + commonOptionsHelp()
-           + QStringLiteral("\nExit status: 0 when the file was written, 1 when it could not be, 2 for a usage error.\n");
+                          "Ctrl+C stops the run; nothing is written then.\n\n") +
+           commonOptionsHelp() +
+           QStringLiteral("\nExit status: 0 when the file was written, 1 when it could not be, 2 for a usage error.\n");
 }
 
 int runSupersize(const QStringList& argList)

@@ -37,8 +37,9 @@ void printFrequencyList(const Quillmark& q)
 void printChosenWords(const Quillmark& q)
 {
     for (int k = 1; k <= q.WordAmount; ++k)
-        printLine(QStringLiteral("%1\t%2").arg(q.ChosenCounts[static_cast<size_t>(k)]).arg(
-            q.ChosenWords[static_cast<size_t>(k)]));
+        printLine(QStringLiteral("%1\t%2")
+                      .arg(q.ChosenCounts[static_cast<size_t>(k)])
+                      .arg(q.ChosenWords[static_cast<size_t>(k)]));
 }
 
 } // namespace
@@ -57,13 +58,13 @@ QString wordsHelp()
                "  --chosen N          set the amount to N, run the word steps of the Start command and print\n"
                "                      the chosen words instead, most frequent first: COUNT<TAB>WORD\n"
                "  --exclusions LIST   use the exclusion list LIST (one word per line) for the chosen words\n"
-               "  --url URL           read the web page URL instead of a file\n\n")
-           + commonOptionsHelp()
-           + QStringLiteral("\nExamples:\n"
-                            "  quillmark-cli words book.txt --set WordCutBar=4 --set RadioBtn3=1\n"
-                            "  quillmark-cli words book.txt --set CBEx4=1 --chosen 20 --exclusions stop.txt\n"
-                            "Exit status: 0 on success, 1 when the text could not be read or holds no word,\n"
-                            "2 for a usage error.\n");
+               "  --url URL           read the web page URL instead of a file\n\n") +
+           commonOptionsHelp() +
+           QStringLiteral("\nExamples:\n"
+                          "  quillmark-cli words book.txt --set WordCutBar=4 --set RadioBtn3=1\n"
+                          "  quillmark-cli words book.txt --set CBEx4=1 --chosen 20 --exclusions stop.txt\n"
+                          "Exit status: 0 on success, 1 when the text could not be read or holds no word,\n"
+                          "2 for a usage error.\n");
 }
 
 int runWords(const QStringList& argList)

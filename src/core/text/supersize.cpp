@@ -131,7 +131,9 @@ bool countFile(Quillmark& q, QFile& file, Coding coding, WordCounter& counter, b
         }
         done += piece.size();
         if (first) {
-            const int bom = coding == Coding::Utf8Bom ? 3 : (coding == Coding::Utf16LE || coding == Coding::Utf16BE) ? 2 : 0;
+            const int bom = coding == Coding::Utf8Bom                                  ? 3
+                            : (coding == Coding::Utf16LE || coding == Coding::Utf16BE) ? 2
+                                                                                       : 0;
             piece.remove(0, std::min<qsizetype>(bom, piece.size()));
             first = false;
         }

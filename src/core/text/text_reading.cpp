@@ -18,16 +18,15 @@ constexpr qint64 kConfirmBytes = 1000000; // larger files are read only after a 
 constexpr int kMaxAmountAfterReading = 250;
 
 // Markup words taken out of fetched pages, in this order, case-sensitive.
-const char16_t* const kMarkupWords[] = {u"script", u"body", u"html", u"div",   u"br",   u"http", u"www",  u"tr",
-                                        u"td",     u"href", u"head", u"meta",  u"link", u"css",  u"class", u"table",
-                                        u"img",    u"alt",  u"nbsp", u"h1",    u"h2",   u"h3",   u"UL",   u"LI"};
+const char16_t* const kMarkupWords[] = {u"script", u"body", u"html", u"div",  u"br",   u"http", u"www",   u"tr",
+                                        u"td",     u"href", u"head", u"meta", u"link", u"css",  u"class", u"table",
+                                        u"img",    u"alt",  u"nbsp", u"h1",   u"h2",   u"h3",   u"UL",    u"LI"};
 
 bool askLargeFile(Quillmark& q, const QString& path)
 {
     if (!q.FirstActivationDone || QFileInfo(path).size() <= kConfirmBytes)
         return true;
-    const QString text =
-        q.lang.messages(44) + u'\n' + q.lang.messages(45) + u'\n' + q.lang.messages(46);
+    const QString text = q.lang.messages(44) + u'\n' + q.lang.messages(45) + u'\n' + q.lang.messages(46);
     return MessageDlg(q, text, MessageKind::Confirmation, MessageButtons::YesNo) == PressedButton::Yes;
 }
 
@@ -72,8 +71,7 @@ bool ReadText(Quillmark& q, const QString& path)
         return false;
     }
     if (read.lines.size() < 2) {
-        MessageDlg(q, q.lang.interface(199) + u'\n' + q.lang.interface(200), MessageKind::Warning,
-                   MessageButtons::Ok);
+        MessageDlg(q, q.lang.interface(199) + u'\n' + q.lang.interface(200), MessageKind::Warning, MessageButtons::Ok);
         return false;
     }
     QString source = path;

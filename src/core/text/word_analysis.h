@@ -20,7 +20,7 @@ void DetectTextType(Quillmark& q);
 
 // The text part and the count of one line of a data text.
 struct DataLine {
-    QString text; // the line up to its first colon, followed by one blank
+    QString text;  // the line up to its first colon, followed by one blank
     int count = 0; // the number after the colon; 0 when it is not a whole number
 };
 // Splits a line at its first colon. Without a colon the whole line is the text

@@ -153,8 +153,8 @@ void fillOverviewGrid(Quillmark& q)
     for (int r = 1; r <= q.WordAmount; ++r) {
         const size_t k = static_cast<size_t>(r);
         q.EditedSizes[k] = cellNumber(grid.cell(3, r), q.BaseFontSize);
-        grid.setRow(r, {QString::number(r), q.ChosenWords[k], QString::number(q.ChosenCounts[k]), QString(),
-                        QString()});
+        grid.setRow(r,
+                    {QString::number(r), q.ChosenWords[k], QString::number(q.ChosenCounts[k]), QString(), QString()});
     }
     grid.notifyChanged();
 }
@@ -245,8 +245,8 @@ void FillFrequencyGrid(Quillmark& q)
     for (int i = 1; i <= rows; ++i) {
         const QString& line = q.FrequencyList[i - 1];
         const QString word = frequencyLineWord(line);
-        grid.setRow(i, {QString::number(i), word, QString::number(word.size()),
-                        QString::number(frequencyLineCount(line))});
+        grid.setRow(
+            i, {QString::number(i), word, QString::number(word.size()), QString::number(frequencyLineCount(line))});
     }
     SortGridByColumn(grid, 2);
 }

@@ -31,8 +31,12 @@ TEST_F(FrequencyExport, FrequencyDataLine)
         QString line;
     };
     const Case cases[] = {
-        {"New York", "12", "New~York: 12"}, {" lead", "3", "lead: 3"},  {"a  b", "2", "a~b: 2"},
-        {"a:b", "2", "a: b: 2"},           {"a   b", "1", "a~~b: 1"}, {"", "", ": "},
+        {"New York", "12", "New~York: 12"},
+        {" lead", "3", "lead: 3"},
+        {"a  b", "2", "a~b: 2"},
+        {"a:b", "2", "a: b: 2"},
+        {"a   b", "1", "a~~b: 1"},
+        {"", "", ": "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word.toStdString());

@@ -105,10 +105,10 @@ TEST_F(Supersize, LogsEachStepWithATimeStamp)
     const QRegularExpression stamp(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d  "));
     for (const QString& line : log)
         EXPECT_TRUE(stamp.match(line).hasMatch()) << line.toStdString();
-    EXPECT_EQ(logTexts(), (QStringList{"Exclusions: @#$%&!?'\t", "Processing lines", "Line processing: 100%",
-                                       "Word sorting started", "Word sorting completed (can take considerable time)",
-                                       "Counting words: 100%", "Creating frequencies data", "Frequency data saved",
-                                       "Done"}));
+    EXPECT_EQ(logTexts(),
+              (QStringList{"Exclusions: @#$%&!?'\t", "Processing lines", "Line processing: 100%",
+                           "Word sorting started", "Word sorting completed (can take considerable time)",
+                           "Counting words: 100%", "Creating frequencies data", "Frequency data saved", "Done"}));
     EXPECT_FALSE(q().SuperRunning);
 }
 

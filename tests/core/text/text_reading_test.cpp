@@ -31,8 +31,8 @@ TEST_F(TextReading, DecodesEveryEncoding)
         TextEncoding encoding;
     };
     const QString text = QStringLiteral("café crème\r\nnaïve façade\n");
-    const QByteArray utf16le = QByteArray("\xFF\xFE", 2)
-                               + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    const QByteArray utf16le =
+        QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     QByteArray utf16be = QByteArray("\xFE\xFF", 2);
     for (QChar c : text) {
         utf16be.append(char(c.unicode() >> 8));
@@ -43,7 +43,10 @@ TEST_F(TextReading, DecodesEveryEncoding)
         {"UTF-8 with a mark", "\xEF\xBB\xBF" + text.toUtf8(), TextEncoding::Utf8Bom},
         {"UTF-16 LE", utf16le, TextEncoding::Utf16LE},
         {"UTF-16 BE", utf16be, TextEncoding::Utf16BE},
-        {"Windows-1252", "caf\xE9 cr\xE8me\r\nna\xEFve fa\xE7" "ade\n", TextEncoding::Windows1252},
+        {"Windows-1252",
+         "caf\xE9 cr\xE8me\r\nna\xEFve fa\xE7"
+         "ade\n",
+         TextEncoding::Windows1252},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,8 +183,9 @@ TEST_F(WebReading, ReadsThePageText)
 
 TEST_F(WebReading, AMarkupOnlyPageGivesNoWords)
 {
-    LocalHttpServer server(LocalHttpServer::Mode::Respond,
-                           LocalHttpServer::response("HTTP/1.1 200 OK", "<html><body>\n<br>123</br>\n</body></html>\n"));
+    LocalHttpServer server(
+        LocalHttpServer::Mode::Respond,
+        LocalHttpServer::response("HTTP/1.1 200 OK", "<html><body>\n<br>123</br>\n</body></html>\n"));
     EXPECT_TRUE(readUrl(server.url()));
     EXPECT_TRUE(q().SourceLines.isEmpty());
     EXPECT_FALSE(q().WordListReady);

@@ -27,10 +27,12 @@ TEST_F(WordAnalysis, CountsPlainTextsByTheRules)
          8,
          2,
          {"00000002 New York"}},
-        {"all capitals changes ASCII letters only", {"café crème café"}, 3, 1,
-         {"00000001 CRèME", "00000002 CAFé"}},
+        {"all capitals changes ASCII letters only", {"café crème café"}, 3, 1, {"00000001 CRèME", "00000002 CAFé"}},
         {"lower case", {"Word WORD word"}, 3, 3, {"00000003 word"}},
-        {"a colon ends the words of a plain line", {"Chapter one: the start"}, 3, 2,
+        {"a colon ends the words of a plain line",
+         {"Chapter one: the start"},
+         3,
+         2,
          {"00000001 Chapter", "00000001 one"}},
         {"double blanks give empty words, which never pass", {"aaa    bbb"}, 1, 2, {"00000001 aaa", "00000001 bbb"}},
     };
@@ -139,9 +141,8 @@ TEST_F(WordAnalysis, SplitDataLine)
         int count;
     };
     const Case cases[] = {
-        {"word:45", "word ", 45},     {"word: 45", "word ", 45}, {"word:45 ", "word ", 0}, {"word", "word ", 0},
-        {"a:b:3", "a ", 0},           {"x:-7", "x ", -7},        {":5", " ", 5},
-        {"big:99999999999", "big ", 0},
+        {"word:45", "word ", 45}, {"word: 45", "word ", 45}, {"word:45 ", "word ", 0}, {"word", "word ", 0},
+        {"a:b:3", "a ", 0},       {"x:-7", "x ", -7},        {":5", " ", 5},           {"big:99999999999", "big ", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.toStdString());

@@ -110,8 +110,8 @@ TEST_F(WordList, CustomWordRepeatedByAmount)
     q().AmountBar.setPosition(5);
     q().WordEdit.setText(QStringLiteral("Hello"));
     BuildCustomWordList(q());
-    EXPECT_EQ(q().FrequencyList, (QStringList{"00000001 Hello", "00000002 Hello", "00000003 Hello", "00000004 Hello",
-                                              "00000005 Hello"}));
+    EXPECT_EQ(q().FrequencyList,
+              (QStringList{"00000001 Hello", "00000002 Hello", "00000003 Hello", "00000004 Hello", "00000005 Hello"}));
     EXPECT_EQ(q().UniqueWordCount, 5);
     EXPECT_EQ(q().BendText.text(), QStringLiteral("Hello"));
     SelectChosenWords(q());
@@ -177,12 +177,14 @@ TEST_F(WordList, SortGridByColumnIsNumericAndRepeatable)
     const QStringList words = {"kiwi", "fig", "plum", "date", "lime", "pear", "sloe", "yuzu", "apple", "Ugli", "nut"};
     g.setRowCount(int(words.size()) + 1);
     for (int i = 0; i < words.size(); ++i)
-        g.setRow(i + 1, {QString::number(i + 1), words[i], QString::number(words[i].size()), QString::number(i * 3 % 11)});
+        g.setRow(i + 1,
+                 {QString::number(i + 1), words[i], QString::number(words[i].size()), QString::number(i * 3 % 11)});
     SortGridByColumn(g, 2);
     QStringList once;
     for (int r = 1; r < g.rowCount(); ++r)
         once.append(g.cell(1, r));
-    EXPECT_EQ(once, (QStringList{"fig", "nut", "kiwi", "plum", "date", "lime", "pear", "sloe", "yuzu", "Ugli", "apple"}));
+    EXPECT_EQ(once,
+              (QStringList{"fig", "nut", "kiwi", "plum", "date", "lime", "pear", "sloe", "yuzu", "Ugli", "apple"}));
     FreqGridHeaderClick(q(), 2);
     QStringList twice;
     for (int r = 1; r < g.rowCount(); ++r) {

@@ -1,17 +1,128 @@
 #include "cli/commands/commands.h"
 #include "cli/session.h"
+#include "core/text/exclusions.h"
+#include "core/text/text_reading.h"
+#include "core/text/word_analysis.h"
+#include "core/text/word_list.h"
+
+#include <cstdio>
 
 namespace qm::cli {
 
-QString wordsHelp()
+namespace {
+
+// The word steps of the Start command: the text as loaded, special characters
+// removed, the list built again.
+bool runWordSteps(Quillmark& q)
 {
-    return QStringLiteral("Usage: quillmark-cli words FILE [options]\n");
+    q.RunInProgress = true;
+    if (q.TextDirty)
+        q.SourceLines = q.OriginalLines;
+    q.PuncEdit.setText(CollectSpecialCharacters(q));
+    if (q.CustomBox.checked())
+        BuildCustomWordList(q);
+    else
+        BuildWordList(q);
+    q.RunInProgress = false;
+    q.TextDirty = false;
+    return q.WordListReady;
 }
 
-int runWords(const QStringList& args)
+void printFrequencyList(const Quillmark& q)
 {
-    printError(QStringLiteral("the words command is not built yet"));
-    return 2;
+    for (const QString& line : q.FrequencyList)
+        printLine(line);
+}
+
+void printChosenWords(const Quillmark& q)
+{
+    for (int k = 1; k <= q.WordAmount; ++k)
+        printLine(QStringLiteral("%1\t%2")
+                      .arg(q.ChosenCounts[static_cast<size_t>(k)])
+                      .arg(q.ChosenWords[static_cast<size_t>(k)]));
+}
+
+} // namespace
+
+QString wordsHelp()
+{
+    return QStringLiteral(
+               "Usage: quillmark-cli words FILE [options]\n"
+               "       quillmark-cli words --url URL [options]\n"
+               "Reads a text as the program opens one (a file larger than 1,000,000 bytes asks first:\n"
+               "answer with --yes) and prints its frequency list, one line per distinct word:\n"
+               "the count with eight digits, a blank and the word, the most frequent word last.\n\n"
+               "Options:\n"
+               "  --run               analyse as the Start command does: special characters of the checked\n"
+               "                      groups removed before counting\n"
+               "  --chosen N          set the amount to N, run the word steps of the Start command and print\n"
+               "                      the chosen words instead, most frequent first: COUNT<TAB>WORD\n"
+               "  --exclusions LIST   use the exclusion list LIST (one word per line) for the chosen words\n"
+               "  --url URL           read the web page URL instead of a file\n\n") +
+           commonOptionsHelp() +
+           QStringLiteral("\nExamples:\n"
+                          "  quillmark-cli words book.txt --set WordCutBar=4 --set RadioBtn3=1\n"
+                          "  quillmark-cli words book.txt --set CBEx4=1 --chosen 20 --exclusions stop.txt\n"
+                          "Exit status: 0 on success, 1 when the text could not be read or holds no word,\n"
+                          "2 for a usage error.\n");
+}
+
+int runWords(const QStringList& argList)
+{
+    Arguments args(argList);
+    Session session(args);
+    if (!session.ok())
+        return 2;
+    bool missing = false;
+    const bool run = args.takeFlag(QStringLiteral("--run"));
+    const std::optional<QString> chosen = args.takeValue(QStringLiteral("--chosen"), &missing);
+    const std::optional<QString> exclusions = args.takeValue(QStringLiteral("--exclusions"), &missing);
+    const std::optional<QString> url = args.takeValue(QStringLiteral("--url"), &missing);
+    if (missing) {
+        printError(QStringLiteral("an option is missing its value (see --help)"));
+        return 2;
+    }
+    if (!checkNoUnknownOptions(args))
+        return 2;
+    const QStringList files = args.positional();
+    if ((url && !files.isEmpty()) || (!url && files.size() != 1)) {
+        printError(QStringLiteral("words takes one FILE or --url URL (see --help)"));
+        return 2;
+    }
+    int amount = 0;
+    if (chosen && (!parseWholeNumber(*chosen, &amount) || amount < 1)) {
+        printError(QStringLiteral("--chosen takes a whole number of at least 1, not \"%1\"").arg(*chosen));
+        return 2;
+    }
+    if (!session.applySettings())
+        return 2;
+    Quillmark& q = session.q();
+    // The text is opened as from the menu, so a large file asks first.
+    q.FirstActivationDone = true;
+    if (exclusions && !LoadExclusionList(q, *exclusions))
+        return 1;
+    if (url) {
+        q.URLBox.setChecked(true);
+        q.URL.setText(*url);
+        if (!ReadURL(q))
+            return 1;
+    } else if (!ReadText(q, files.first())) {
+        return 1;
+    }
+    if (!q.WordListReady)
+        return 1;
+    if (chosen) {
+        q.AmountBar.setPosition(amount);
+        if (!runWordSteps(q))
+            return 1;
+        SelectChosenWords(q);
+        printChosenWords(q);
+        return 0;
+    }
+    if (run && !runWordSteps(q))
+        return 1;
+    printFrequencyList(q);
+    return 0;
 }
 
 } // namespace qm::cli

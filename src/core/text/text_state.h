@@ -12,30 +12,32 @@ namespace qm {
 // The source text and the word lists made from it. Arrays of words are
 // numbered from 1; element 0 carries nothing.
 struct TextState {
-    QStringList SourceLines;     // the current source text, one entry per line
-    QStringList OriginalLines;   // the text as loaded; restores SourceLines before a run
-    QStringList ExclusionLines;  // lines of the current exclusion list
+    QStringList SourceLines;    // the current source text, one entry per line
+    QStringList OriginalLines;  // the text as loaded; restores SourceLines before a run
+    QStringList ExclusionLines; // lines of the current exclusion list
     int LineCount = 0;
-    bool IsDataText = false;     // every line carries its own count ("word: 12")
-    bool TextDirty = false;      // SourceLines must be refreshed before the next run
+    bool IsDataText = false; // every line carries its own count ("word: 12")
+    bool TextDirty = false;  // SourceLines must be refreshed before the next run
     bool ExclusionsActive = false;
 
-    QStringList WordTokens;      // every accepted word occurrence, sorted
-    QStringList FrequencyList;   // "%8.8d %s" lines, ascending; the most frequent last
+    QStringList WordTokens;    // every accepted word occurrence, sorted
+    QStringList FrequencyList; // "%8.8d %s" lines, ascending; the most frequent last
     int UniqueWordCount = 0;
     bool WordListReady = false;
 
-    std::vector<QString> ChosenWords;  // 1-based: the words of one picture, most frequent first
-    std::vector<int> ChosenCounts;     // 1-based, parallel to ChosenWords
-    std::vector<int> EditedSizes;      // 1-based font sizes from column 3 of the overview grid
-    std::vector<int> ChosenSources;    // 1-based source numbers of a multiple-source run
-    std::vector<int> OwnWordSizes;     // 1-based sizes of the educational own words
-    int WordAmount = 0;                // number of words to place
+    std::vector<QString> ChosenWords; // 1-based: the words of one picture, most frequent first
+    std::vector<int> ChosenCounts;    // 1-based, parallel to ChosenWords
+    std::vector<int> EditedSizes;     // 1-based font sizes from column 3 of the overview grid
+    std::vector<int> ChosenSources;   // 1-based source numbers of a multiple-source run
+    std::vector<int> OwnWordSizes;    // 1-based sizes of the educational own words
+    int WordAmount = 0;               // number of words to place
 
     QString CurrentTextFile;
     QString CurrentExclusionFile;
     TextEncoding CurrentTextEncoding = TextEncoding::Ascii; // of the last file read into SourceLines
-    bool URLChanged = true;            // the web address must be fetched again
+    bool URLChanged = true;                                 // the web address must be fetched again
+    int WebTimeoutMs = 8000;                                // a web page that takes longer is a failed request
+    qint64 WebMaxBytes = 8LL << 20;                         // a larger web page is a failed request
 
     // Supersize texts.
     QString SuperFile;

@@ -1,18 +1,243 @@
 #include "core/text/word_analysis.h"
 
+#include "core/shell/messages.h"
 #include "core/state/quillmark.h"
+#include "core/text/text_reading.h"
+#include "core/text/word_list.h"
+#include "platform/rounding.h"
+
+#include <vector>
 
 namespace qm {
 
-// Placeholder analysis helpers; the text subsystem replaces them.
+namespace {
+
+// Messages are let through after this many words or lines: often enough for a
+// live window, rarely enough not to cost more than the analysis itself.
+constexpr int kMessageInterval = 256;
+
+// Blanks and control characters, as the trimming of data counts sees them.
+bool isBlankOrControl(QChar c)
+{
+    return c.unicode() <= u' ';
+}
+
+QStringView trimBlanksAndControls(QStringView s)
+{
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && isBlankOrControl(s[begin]))
+        ++begin;
+    while (end > begin && isBlankOrControl(s[end - 1]))
+        --end;
+    return s.mid(begin, end - begin);
+}
+
+bool isDataLine(const QString& line)
+{
+    const qsizetype colon = line.indexOf(u':');
+    if (colon < 0)
+        return false;
+    int value = 0;
+    return parseWholeNumber(trimBlanksAndControls(QStringView(line).mid(colon + 1)), &value);
+}
+
+QString convertCase(const Quillmark& q, const QString& s)
+{
+    if (q.RadioBtn1.checked())
+        return asciiUpper(s);
+    if (q.RadioBtn3.checked())
+        return asciiLower(s);
+    return s;
+}
+
+void showLineProgress(Quillmark& q, qsizetype lineNumber, qsizetype lineCount)
+{
+    if (lineNumber % 10 == 0 && lineCount > 0)
+        ShowProgress(q, roundEven(double(lineNumber) / double(lineCount) * 100.0));
+}
+
+// Replaces every special character by a blank, in the whole text.
+void blankSpecialCharacters(Quillmark& q)
+{
+    const QString special = q.PuncEdit.text();
+    if (special.isEmpty())
+        return;
+    for (QString& line : q.SourceLines)
+        for (QChar c : special)
+            line.replace(c, u' ');
+}
+
+QString joinedWord(QStringView word)
+{
+    QString w = word.toString();
+    w.replace(u'~', u' ');
+    return w;
+}
+
+} // namespace
+
+bool parseWholeNumber(QStringView text, int* value)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    if (i >= text.size())
+        return false;
+    qint64 v = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        v = v * 10 + (c - u'0');
+        if (v > qint64(2147483648LL))
+            return false;
+    }
+    if (negative)
+        v = -v;
+    if (v > 2147483647LL || v < -2147483648LL)
+        return false;
+    *value = static_cast<int>(v);
+    return true;
+}
+
 QString CollectSpecialCharacters(const Quillmark& q)
 {
-    return QString();
+    const CheckBox* boxes[] = {&q.CBEx1, &q.CBEx2, &q.CBEx3, &q.CBEx4};
+    const EditField* groups[] = {&q.Except1, &q.Except2, &q.Except3, &q.Except4};
+    QString all;
+    for (int i = 0; i < 4; ++i)
+        if (boxes[i]->checked())
+            all += groups[i]->text();
+    all += q.Except5.text();
+    QString result;
+    result.reserve(all.size());
+    for (QChar c : all) {
+        if (c == u' ' || (q.IsDataText && c == u':'))
+            continue;
+        result += c;
+    }
+    return result;
 }
 
 void DetectTextType(Quillmark& q)
 {
-    q.IsDataText = false;
+    // Builds the kept lines anew instead of deleting in place, so a text with
+    // many empty lines costs one pass.
+    q.IsDataText = true;
+    const QStringList lines = q.SourceLines;
+    const qsizetype total = lines.size();
+    QStringList kept;
+    kept.reserve(total);
+    qsizetype i = 0;
+    for (; i < total && q.IsDataText; ++i) {
+        const QString& s = lines[i];
+        if (!s.isEmpty()) {
+            if (isDataLine(s))
+                kept.append(s);
+            else
+                q.IsDataText = false; // this line is kept below, with the rest
+        }
+        showLineProgress(q, i + 1, total);
+        if ((i + 1) % kMessageInterval == 0)
+            ProcessMessages(q);
+        if (!q.IsDataText)
+            break;
+    }
+    for (; i < total; ++i)
+        kept.append(lines[i]);
+    q.SourceLines = kept;
+    q.TextDirty = true;
+    q.TypePanel.setText(q.IsDataText ? QStringLiteral(" Data ") : QStringLiteral(" Text "));
+}
+
+DataLine SplitDataLine(const QString& line)
+{
+    DataLine d;
+    const qsizetype colon = line.indexOf(u':');
+    if (colon < 0) {
+        d.text = line + u' ';
+        return d;
+    }
+    d.text = line.left(colon) + u' ';
+    if (!parseWholeNumber(QStringView(line).mid(colon + 1), &d.count))
+        d.count = 0;
+    return d;
+}
+
+int AnalyseSourceLines(Quillmark& q, int minLength)
+{
+    if (q.RunInProgress)
+        blankSpecialCharacters(q);
+    const qsizetype total = q.SourceLines.size();
+    int occurrences = 0;
+    int sinceMessages = 0;
+    for (qsizetype f = 0; f < total; ++f) {
+        QString& stored = q.SourceLines[f];
+        stored.replace(QStringLiteral("  "), QStringLiteral(" "));
+        const DataLine d = SplitDataLine(convertCase(q, stored));
+        const QStringView text(d.text);
+        QStringView lastWord;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] != u' ')
+                continue;
+            lastWord = text.mid(start, i - start);
+            start = i + 1;
+            if (lastWord.size() < minLength)
+                continue;
+            q.WordTokens.append(joinedWord(lastWord));
+            ++occurrences;
+            if (++sinceMessages >= kMessageInterval) {
+                ProcessMessages(q);
+                sinceMessages = 0;
+            }
+        }
+        if (q.IsDataText) {
+            if (lastWord.size() >= minLength)
+                q.FrequencyList.append(frequencyLine(d.count, joinedWord(lastWord)));
+            if (++sinceMessages >= kMessageInterval) {
+                ProcessMessages(q);
+                sinceMessages = 0;
+            }
+        }
+        showLineProgress(q, f + 1, total);
+    }
+    return occurrences;
+}
+
+void AnalyseEachCharacter(Quillmark& q)
+{
+    q.UsedChars.clear();
+    std::vector<bool> seen(0x10000, false);
+    qsizetype n = 0;
+    for (const QString& line : q.SourceLines) {
+        for (QChar c : trimBlanksAndControls(line))
+            seen[c.unicode()] = true;
+        if (++n % kMessageInterval == 0)
+            ProcessMessages(q);
+    }
+    QString used;
+    for (char32_t code = 1; code < 0x10000; ++code)
+        if (seen[code] && code != 10)
+            used += QChar(char16_t(code));
+    q.UsedChars.setItems({used});
+}
+
+void EachCharacterCommand(Quillmark& q)
+{
+    ReadText(q, q.CurrentTextFile);
+    AnalyseEachCharacter(q);
+}
+
+void TransferUsedCharacters(Quillmark& q)
+{
+    q.Except5.setText(q.UsedChars.items().join(QString()));
     q.TextDirty = true;
 }
 

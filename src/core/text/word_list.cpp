@@ -1,52 +1,304 @@
 #include "core/text/word_list.h"
 
+#include "core/shell/messages.h"
 #include "core/state/quillmark.h"
-
-#include <QHash>
-#include <QRegularExpression>
+#include "core/text/exclusions.h"
+#include "core/text/word_analysis.h"
+#include "platform/rounding.h"
 
 #include <algorithm>
 
 namespace qm {
 
-// Placeholder word list: whitespace-separated words counted as they stand. The
-// text subsystem replaces it with the full analysis.
+namespace {
+
+constexpr int kMaxLineCount = 99999999; // the largest count that fits eight digits
+
+bool listLess(const QString& a, const QString& b)
+{
+    return compareListText(a, b) < 0;
+}
+
+void sortList(QStringList& list)
+{
+    std::stable_sort(list.begin(), list.end(), listLess);
+}
+
+void sizeChosenArrays(Quillmark& q)
+{
+    const size_t size = static_cast<size_t>(std::max(q.WordAmount, 0)) + 2;
+    q.ChosenWords.resize(size);
+    q.ChosenCounts.resize(size, 0);
+    q.EditedSizes.resize(size, 0);
+}
+
+int cellNumber(const QString& cell, int fallback)
+{
+    int v = 0;
+    return parseWholeNumber(cell, &v) ? v : fallback;
+}
+
+// The rows of the overview grid the user may have edited.
+void buildFromEditedValues(Quillmark& q)
+{
+    // Rows past the end of the grid hold no word; they are left out rather than
+    // counted as empty words.
+    const int rows = std::min(q.WordAmount, q.StringGrid.rowCount() - 1);
+    for (int r = 1; r <= rows; ++r) {
+        const QString word = q.StringGrid.cell(1, r);
+        if (!word.isEmpty())
+            q.FrequencyList.append(frequencyLine(cellNumber(q.StringGrid.cell(2, r), 1), word));
+        if (r % 10 == 0)
+            ShowProgress(q, roundEven(double(r) / double(q.WordAmount) * 100.0));
+    }
+    q.StatusPanel.setText(QStringLiteral("Sorting..."));
+    sortList(q.FrequencyList);
+}
+
+// Equal neighbours of the sorted tokens form one frequency line, spelt as the
+// last of them.
+void countTokenRuns(Quillmark& q)
+{
+    const QStringList& tokens = q.WordTokens;
+    const qsizetype total = tokens.size();
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < total; ++i) {
+        const bool runEnds = i + 1 == total || !asciiEqualsIgnoreCase(tokens[i], tokens[i + 1]);
+        if (runEnds) {
+            const qsizetype n = i - runStart + 1;
+            q.FrequencyList.append(frequencyLine(static_cast<int>(std::min<qsizetype>(n, kMaxLineCount)), tokens[i]));
+            runStart = i + 1;
+        }
+        if ((i + 1) % 10 == 0)
+            ShowProgress(q, roundEven(double(i + 1) / double(total) * 100.0));
+    }
+}
+
+void buildFromText(Quillmark& q)
+{
+    // A plain text with fewer than two words is analysed again with a shorter
+    // minimum length, down to 1.
+    for (;;) {
+        q.WordTokens.clear();
+        q.FrequencyList.clear();
+        const int minLength = q.WordCutBar.position();
+        const int occurrences = AnalyseSourceLines(q, minLength);
+        if (q.IsDataText || occurrences >= 2 || minLength <= 1)
+            break;
+        q.WordCutBar.setPosition(minLength - 1);
+        if (q.WordCutBar.position() == minLength)
+            break; // the slider cannot go lower
+    }
+    q.StatusPanel.setText(QStringLiteral("Sorting..."));
+    sortList(q.WordTokens);
+    if (!q.IsDataText)
+        countTokenRuns(q);
+    q.StatusPanel.setText(QStringLiteral("Sorting..."));
+    sortList(q.FrequencyList);
+}
+
+void setAmountMaximum(Quillmark& q)
+{
+    const int maximum = q.IncreaseAmount.checked() ? 100 * q.UniqueWordCount : q.UniqueWordCount;
+    q.AmountBar.setMax(maximum);
+    q.EduAmountBar.setMax(maximum);
+}
+
+void finishFrequencyList(Quillmark& q)
+{
+    q.UniqueWordCount = static_cast<int>(q.FrequencyList.size());
+    if (q.UniqueWordCount == 0) {
+        MessageDlg(q, q.lang.interface(201) + u'\n' + q.lang.interface(202) + u'\n' + q.lang.interface(203),
+                   MessageKind::Warning, MessageButtons::Ok);
+        q.WordListReady = false;
+        return;
+    }
+    qsizetype shortest = q.FrequencyList.first().size();
+    qsizetype longestIndex = 0;
+    for (qsizetype i = 0; i < q.FrequencyList.size(); ++i) {
+        const qsizetype n = q.FrequencyList[i].size();
+        shortest = std::min(shortest, n);
+        if (n > q.FrequencyList[longestIndex].size())
+            longestIndex = i;
+    }
+    q.WordCutBar.setPosition(std::max<int>(1, static_cast<int>(shortest - 9)));
+    q.BendText.setText(frequencyLineWord(q.FrequencyList[longestIndex]));
+    setAmountMaximum(q);
+    q.Label5.setText(q.lang.interface(21) + QStringLiteral(": %1").arg(q.UniqueWordCount));
+    q.StatusPanel.setText(q.lang.interface(61));
+    q.WordListReady = true;
+}
+
+QString reversedWord(const QString& word)
+{
+    // Reversed by characters, so a letter outside the basic plane stays whole.
+    QString out;
+    out.reserve(word.size());
+    for (qsizetype i = word.size(); i > 0;) {
+        if (i >= 2 && word[i - 1].isLowSurrogate() && word[i - 2].isHighSurrogate()) {
+            out += word[i - 2];
+            out += word[i - 1];
+            i -= 2;
+        } else {
+            out += word[--i];
+        }
+    }
+    return out;
+}
+
+void fillOverviewGrid(Quillmark& q)
+{
+    Grid& grid = q.StringGrid;
+    grid.setRowCount(q.WordAmount + 1);
+    for (int r = 1; r <= q.WordAmount; ++r) {
+        const size_t k = static_cast<size_t>(r);
+        q.EditedSizes[k] = cellNumber(grid.cell(3, r), q.BaseFontSize);
+        grid.setRow(r,
+                    {QString::number(r), q.ChosenWords[k], QString::number(q.ChosenCounts[k]), QString(), QString()});
+    }
+    grid.notifyChanged();
+}
+
+} // namespace
+
+QString frequencyLine(int count, const QString& word)
+{
+    const int clamped = std::clamp(count, 0, kMaxLineCount);
+    return QStringLiteral("%1 ").arg(clamped, 8, 10, QLatin1Char('0')) + word;
+}
+
+int frequencyLineCount(const QString& line)
+{
+    int v = 0;
+    return parseWholeNumber(QStringView(line).left(8), &v) ? v : 0;
+}
+
+QString frequencyLineWord(const QString& line)
+{
+    return line.mid(9);
+}
+
 void BuildWordList(Quillmark& q)
 {
-    QHash<QString, int> counts;
-    for (const QString& line : q.SourceLines)
-        for (const QString& w : line.split(QRegularExpression(QStringLiteral("[^\\w]+")), Qt::SkipEmptyParts))
-            if (w.size() >= q.WordCutBar.position())
-                ++counts[w];
+    q.WordTokens.clear();
     q.FrequencyList.clear();
-    for (auto it = counts.begin(); it != counts.end(); ++it)
-        q.FrequencyList.append(QStringLiteral("%1 %2").arg(it.value(), 8, 10, QLatin1Char('0')).arg(it.key()));
-    q.FrequencyList.sort(Qt::CaseInsensitive);
-    q.UniqueWordCount = static_cast<int>(q.FrequencyList.size());
     q.WordAmount = q.AmountBar.position();
-    q.WordListReady = q.UniqueWordCount > 0;
+    sizeChosenArrays(q);
+    if (q.EditBox.checked())
+        buildFromEditedValues(q);
+    else
+        buildFromText(q);
+    finishFrequencyList(q);
 }
 
 void BuildCustomWordList(Quillmark& q)
 {
-    BuildWordList(q);
+    q.FrequencyList.clear();
+    q.WordAmount = q.AmountBar.position();
+    sizeChosenArrays(q);
+    const QString word = q.WordEdit.text();
+    for (int i = 1; i <= q.WordAmount; ++i)
+        q.FrequencyList.append(frequencyLine(i, word));
+    q.UniqueWordCount = q.WordAmount;
+    q.BendText.setText(word);
+    q.WordListReady = q.UniqueWordCount > 0;
 }
 
 void SelectChosenWords(Quillmark& q)
 {
-    q.WordAmount = std::min(q.WordAmount, q.UniqueWordCount);
-    q.ChosenWords.assign(static_cast<size_t>(q.WordAmount) + 2, QString());
-    q.ChosenCounts.assign(static_cast<size_t>(q.WordAmount) + 2, 0);
-    q.EditedSizes.assign(static_cast<size_t>(q.WordAmount) + 2, q.BaseFontSize);
+    q.WordAmount = std::max(0, std::min(q.WordAmount, q.UniqueWordCount));
+    q.WordAmount = std::min<int>(q.WordAmount, static_cast<int>(q.FrequencyList.size()));
+    const size_t needed = static_cast<size_t>(q.WordAmount) + 2;
+    if (q.ChosenWords.size() < needed || q.ChosenCounts.size() < needed || q.EditedSizes.size() < needed)
+        sizeChosenArrays(q);
+    const qsizetype last = q.FrequencyList.size() - 1;
     for (int k = 1; k <= q.WordAmount; ++k) {
-        const QString& line = q.FrequencyList[q.FrequencyList.size() - k];
-        q.ChosenCounts[static_cast<size_t>(k)] = line.left(8).toInt();
-        q.ChosenWords[static_cast<size_t>(k)] = line.mid(9);
+        const QString& line = q.FrequencyList[last - (k - 1)];
+        q.ChosenCounts[static_cast<size_t>(k)] = frequencyLineCount(line);
+        q.ChosenWords[static_cast<size_t>(k)] = frequencyLineWord(line);
+        if (k % 10 == 0)
+            ShowProgress(q, roundEven(double(k) / double(q.WordAmount) * 99.0));
+    }
+    if (q.ExclusionsActive)
+        ApplyExclusions(q);
+    if (q.CBInvertChars.checked())
+        InvertChosenWords(q);
+    fillOverviewGrid(q);
+}
+
+void InvertChosenWords(Quillmark& q)
+{
+    for (size_t i = 0; i < q.ChosenWords.size(); ++i) {
+        q.rng.seedFromClock();
+        if (i < q.ChosenCounts.size())
+            q.ChosenCounts[i] = 10 + q.Random(52);
+        q.ChosenWords[i] = reversedWord(q.ChosenWords[i]);
     }
 }
 
-void FillFrequencyGrid(Quillmark& q) {}
+void FillFrequencyGrid(Quillmark& q)
+{
+    Grid& grid = q.FreqGrid;
+    grid.setRowCount(q.UniqueWordCount + 1);
+    grid.setRow(0, {QStringLiteral("nr."), q.lang.interface(233), QStringLiteral("len"), q.lang.interface(79)});
+    const int rows = std::min<int>(q.UniqueWordCount, static_cast<int>(q.FrequencyList.size()));
+    for (int i = 1; i <= rows; ++i) {
+        const QString& line = q.FrequencyList[i - 1];
+        const QString word = frequencyLineWord(line);
+        grid.setRow(
+            i, {QString::number(i), word, QString::number(word.size()), QString::number(frequencyLineCount(line))});
+    }
+    SortGridByColumn(grid, 2);
+}
 
-void SortGridByColumn(Grid& grid, int column) {}
+void SortGridByColumn(Grid& grid, int column)
+{
+    if (column < 1 || column >= grid.columnCount() || grid.rowCount() < 2)
+        return;
+    struct Row {
+        QString key;
+        QStringList cells;
+    };
+    std::vector<Row> rows;
+    rows.reserve(static_cast<size_t>(grid.rowCount() - 1));
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        const QString cell = grid.cell(column, r);
+        int v = 0;
+        QString key = column == 1 ? cell
+                                  : QStringLiteral("%1").arg(parseWholeNumber(cell, &v) ? std::max(v, 0) : 0, 8, 10,
+                                                             QLatin1Char('0'));
+        rows.push_back({std::move(key), grid.row(r)});
+    }
+    // A stable sort: rows with equal keys keep their order, so sorting twice by
+    // the same column gives the same order.
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b) { return compareListText(a.key, b.key) < 0; });
+    for (size_t i = 0; i < rows.size(); ++i) {
+        QStringList cells = rows[i].cells;
+        if (!cells.isEmpty())
+            cells[0] = QString::number(i + 1);
+        grid.setRow(static_cast<int>(i) + 1, cells);
+    }
+    grid.notifyChanged();
+}
+
+void ToggleIncreaseAmount(Quillmark& q)
+{
+    q.IncreaseAmount.setChecked(!q.IncreaseAmount.checked());
+    setAmountMaximum(q);
+    if (q.AmountBar.onChange)
+        q.AmountBar.onChange(&q.AmountBar);
+}
+
+void OverviewGridKeyUp(Quillmark& q)
+{
+    q.EditBox.setChecked(true);
+}
+
+void FreqGridHeaderClick(Quillmark& q, int column)
+{
+    if (column >= 1)
+        SortGridByColumn(q.FreqGrid, column);
+}
 
 } // namespace qm

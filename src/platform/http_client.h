@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace qm {
+
+struct HttpGetOptions {
+    QByteArray accept;
+    QByteArray userAgent;
+    int connectTimeoutMs = 5000;             // to establish the connection
+    int totalTimeoutMs = 8000;               // for the whole request, body included
+    qint64 maxBodyBytes = 8LL * 1024 * 1024; // a larger body fails the request
+};
+
+struct HttpResponse {
+    bool completed = false; // a response was received in full (any status)
+    long status = 0;        // the HTTP status code when completed
+    QByteArray body;
+    QString error; // why the request failed, when not completed
+};
+
+// One HTTP or HTTPS GET with cookies enabled and redirects not followed (a 3xx
+// status is returned as it is). A connection or transfer that takes longer than
+// the time-outs, or a body larger than the cap, is a failed request.
+HttpResponse httpGet(const QString& url, const HttpGetOptions& options);
+
+} // namespace qm

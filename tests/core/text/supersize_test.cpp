@@ -1,0 +1,157 @@
+#include "text_fixture.h"
+
+#include "core/text/supersize.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace qm::test {
+namespace {
+
+class Supersize : public TextFixture {
+protected:
+    // The counting as the tool describes it, done the plain way on the whole file:
+    // every line cleaned, every word kept, one sort, then runs of equal words.
+    QByteArray reference(const QByteArray& bytes, const QString& removal)
+    {
+        QStringList words;
+        for (QString line : splitLines(decodeText(bytes).text)) {
+            for (QChar c : removal)
+                line.remove(c);
+            line.replace(QStringLiteral("  "), QStringLiteral(" "));
+            for (const QString& w : line.split(u' '))
+                if (!w.isEmpty())
+                    words.append(w);
+        }
+        std::stable_sort(words.begin(), words.end(),
+                         [](const QString& a, const QString& b) { return asciiCompareIgnoreCase(a, b) < 0; });
+        QByteArray out;
+        for (qsizetype i = 0, start = 0; i < words.size(); ++i) {
+            if (i + 1 < words.size() && asciiEqualsIgnoreCase(words[i], words[i + 1]))
+                continue;
+            out += asciiLower(words[i]).toUtf8() + ": " + QByteArray::number(i - start + 1) + "\r\n";
+            start = i + 1;
+        }
+        return out;
+    }
+
+    QByteArray process(const QByteArray& bytes, const QString& name = QStringLiteral("book.txt"))
+    {
+        q().SuperFile = writeFile(name, bytes);
+        EXPECT_TRUE(ProcessSuperFile(q()));
+        QFile out(superOutputPath(q().SuperFile));
+        EXPECT_TRUE(out.open(QIODevice::ReadOnly));
+        return out.readAll();
+    }
+
+    QStringList logTexts() const
+    {
+        QStringList texts;
+        for (const QString& line : const_cast<Supersize*>(this)->q().SuperListBox.items())
+            texts.append(line.mid(10));
+        return texts;
+    }
+};
+
+TEST_F(Supersize, MatchesTheWholeFileCounting)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QByteArray expected;
+    };
+    const QString removal = QStringLiteral("'\t");
+    const Case cases[] = {
+        {"three words", "a b c", "a: 1\r\nb: 1\r\nc: 1\r\n"},
+        {"case is ignored", "The the\nTHE", "the: 3\r\n"},
+        {"the apostrophe is deleted", "don't dont", "dont: 2\r\n"},
+        {"tabs are deleted, not blanks", "one\ttwo one two", "one: 1\r\nonetwo: 1\r\ntwo: 1\r\n"},
+        {"line ends of every kind", "x y\r\ny\rz\n\n  z  x", "x: 2\r\ny: 2\r\nz: 2\r\n"},
+        {"Windows-1252", "caf\xE9 Caf\xC9 CAF\xE9", "caf\xC3\x89: 1\r\ncaf\xC3\xA9: 2\r\n"},
+        {"UTF-16 with a mark", QByteArray("\xFF\xFEW\0o\0r\0d\0 \0w\0o\0r\0d\0", 20), "word: 2\r\n"},
+        {"empty file", "", ""},
+        {"only blanks and apostrophes", "  ' '' ", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray out = process(c.bytes);
+        EXPECT_EQ(out, c.expected);
+        EXPECT_EQ(out, reference(c.bytes, removal));
+    }
+}
+
+TEST_F(Supersize, AFileOfManyPiecesMatchesTheReference)
+{
+    // Words and multi-byte characters are cut at the piece borders of the reader,
+    // and a late invalid byte turns the whole file into Windows-1252.
+    QByteArray text;
+    const char* words[] = {"Ähre", "äHRE", "sea's", "Sea", "ocean", "wave", "Wave", "über", "x"};
+    for (int i = 0; text.size() < 3 * 1024 * 1024; ++i)
+        text += QByteArray(words[i % 9]) + ((i % 13 == 0) ? "\n" : " ");
+    q().CBEx2.setChecked(true);
+    const QString removal = CollectSpecialCharacters(q()) + QStringLiteral("'\t");
+    EXPECT_EQ(process(text), reference(text, removal));
+    const QByteArray latin = text + "caf\xE9\n";
+    EXPECT_EQ(process(latin), reference(latin, removal));
+}
+
+TEST_F(Supersize, LogsEachStepWithATimeStamp)
+{
+    q().CBEx1.setChecked(true);
+    process("alpha beta\ngamma\n");
+    const QStringList log = q().SuperListBox.items();
+    const QRegularExpression stamp(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d  "));
+    for (const QString& line : log)
+        EXPECT_TRUE(stamp.match(line).hasMatch()) << line.toStdString();
+    EXPECT_EQ(logTexts(),
+              (QStringList{"Exclusions: @#$%&!?'\t", "Processing lines", "Line processing: 100%",
+                           "Word sorting started", "Word sorting completed (can take considerable time)",
+                           "Counting words: 100%", "Creating frequencies data", "Frequency data saved", "Done"}));
+    EXPECT_FALSE(q().SuperRunning);
+}
+
+TEST_F(Supersize, TheStartButtonStopsARunAndNothingIsWritten)
+{
+    q().SuperFile = writeFile(QStringLiteral("book.txt"), "some words here\nand more\n");
+    host.onProcessMessages = [this](ScriptedHost&) { q().SuperStartBtn.click(); };
+    q().SuperStartBtn.click();
+    EXPECT_FALSE(q().SuperRunning);
+    EXPECT_FALSE(QFile::exists(superOutputPath(q().SuperFile)));
+    EXPECT_FALSE(logTexts().contains(QStringLiteral("Done")));
+    EXPECT_EQ(q().ProgGauge.position(), 0);
+}
+
+TEST_F(Supersize, StartOpensTheResultWhenAsked)
+{
+    q().SuperFile = writeFile(QStringLiteral("book.txt"), "some words here\n");
+    q().OpenFreqFile.setChecked(true);
+    q().SuperStartBtn.click();
+    EXPECT_EQ(host.openedWithDefaultProgram, QStringList{superOutputPath(q().SuperFile)});
+}
+
+TEST_F(Supersize, ChoosingAFileLogsIt)
+{
+    const QString file = writeFile(QStringLiteral("corpus.txt"), "x\n");
+    host.fileAnswers.push_back(FileChoice{file, 1});
+    q().OpenSuperBtn.click();
+    EXPECT_EQ(q().SuperFile, file);
+    EXPECT_EQ(q().SuperEdit.text(), QStringLiteral("corpus.txt"));
+    EXPECT_EQ(logTexts(), QStringList{"Supersize file opened"});
+}
+
+TEST_F(Supersize, OutputPathsAndMissingFiles)
+{
+    EXPECT_EQ(superOutputPath(QStringLiteral("/d/book.txt")), QStringLiteral("/d/book_Freq.txt"));
+    EXPECT_EQ(superOutputPath(QStringLiteral("/d/a.b.txt")), QStringLiteral("/d/a.b_Freq.txt"));
+    EXPECT_EQ(superOutputPath(QStringLiteral("/d/README")), QStringLiteral("/d/README_Freq.txt"));
+    q().SuperFile = path(QStringLiteral("gone.txt"));
+    EXPECT_FALSE(ProcessSuperFile(q()));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].text.contains(q().SuperFile));
+    EXPECT_FALSE(q().SuperRunning);
+}
+
+} // namespace
+} // namespace qm::test

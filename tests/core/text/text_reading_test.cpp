@@ -1,0 +1,225 @@
+#include "text_fixture.h"
+
+#include "support/local_http_server.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace qm::test {
+namespace {
+
+class TextReading : public TextFixture {
+protected:
+    void readOldText()
+    {
+        ASSERT_TRUE(readLines({"old text here", "more old text"}, QStringLiteral("old.txt")));
+        host.messages.clear();
+    }
+    void expectOldTextKept()
+    {
+        EXPECT_EQ(q().SourceLines.first(), QStringLiteral("old text here"));
+        EXPECT_TRUE(q().CurrentTextFile.endsWith(QStringLiteral("old.txt")));
+        EXPECT_EQ(q().FrequencyList.last(), QStringLiteral("00000002 text"));
+    }
+};
+
+TEST_F(TextReading, DecodesEveryEncoding)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        TextEncoding encoding;
+    };
+    const QString text = QStringLiteral("café crème\r\nnaïve façade\n");
+    const QByteArray utf16le =
+        QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    QByteArray utf16be = QByteArray("\xFE\xFF", 2);
+    for (QChar c : text) {
+        utf16be.append(char(c.unicode() >> 8));
+        utf16be.append(char(c.unicode() & 0xFF));
+    }
+    const Case cases[] = {
+        {"UTF-8 without a mark", text.toUtf8(), TextEncoding::Utf8},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" + text.toUtf8(), TextEncoding::Utf8Bom},
+        {"UTF-16 LE", utf16le, TextEncoding::Utf16LE},
+        {"UTF-16 BE", utf16be, TextEncoding::Utf16BE},
+        {"Windows-1252",
+         "caf\xE9 cr\xE8me\r\nna\xEFve fa\xE7"
+         "ade\n",
+         TextEncoding::Windows1252},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ReadText(q(), writeFile(QStringLiteral("enc.txt"), c.bytes)));
+        EXPECT_EQ(q().SourceLines, (QStringList{"café crème", "naïve façade"}));
+        EXPECT_EQ(q().CurrentTextEncoding, c.encoding);
+        EXPECT_EQ(q().FrequencyList.last(), QStringLiteral("00000001 naïve"));
+    }
+}
+
+TEST_F(TextReading, AOneLineFileIsRefusedAndATwoLineFileAccepted)
+{
+    readOldText();
+    EXPECT_FALSE(ReadText(q(), writeFile(QStringLiteral("one.txt"), "only one line of words\n")));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, MessageKind::Warning);
+    expectOldTextKept();
+    EXPECT_TRUE(ReadText(q(), writeFile(QStringLiteral("two.txt"), "first line\nsecond line")));
+    EXPECT_EQ(q().LineCount, 2);
+}
+
+TEST_F(TextReading, BadFilesLeaveTheTextAsItWas)
+{
+    struct Case {
+        const char* name;
+        QString path;
+        bool namesFile;
+    };
+    const Case cases[] = {
+        {"missing", path(QStringLiteral("nowhere.txt")), true},
+        {"a folder", dir.path(), true},
+        {"binary", writeFile(QStringLiteral("pic.bin"), QByteArray("\x89PNG\r\n\0\0\0\rIHDR\0\0", 16)), true},
+        {"empty", writeFile(QStringLiteral("empty.txt"), QByteArray()), false},
+    };
+    readOldText();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.messages.clear();
+        EXPECT_FALSE(ReadText(q(), c.path));
+        ASSERT_EQ(host.messages.size(), 1u);
+        if (c.namesFile) {
+            EXPECT_TRUE(host.messages[0].text.contains(c.path)) << host.messages[0].text.toStdString();
+        }
+        expectOldTextKept();
+    }
+}
+
+TEST_F(TextReading, ALargeFileAsksAfterTheFirstActivation)
+{
+    QByteArray big;
+    while (big.size() <= 1500000)
+        big += "lorem ipsum dolor sit amet consectetur\n";
+    const QString bigFile = writeFile(QStringLiteral("big.txt"), big);
+    readOldText();
+
+    q().FirstActivationDone = true;
+    host.answers.push_back(PressedButton::No);
+    EXPECT_FALSE(ReadText(q(), bigFile));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].buttons, MessageButtons::YesNo);
+    expectOldTextKept();
+
+    host.answers.push_back(PressedButton::Yes);
+    EXPECT_TRUE(ReadText(q(), bigFile));
+    EXPECT_EQ(q().CurrentTextFile, bigFile);
+
+    // The text read at start-up is read without asking.
+    readOldText();
+    q().FirstActivationDone = false;
+    EXPECT_TRUE(ReadText(q(), bigFile));
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(TextReading, TheSampleTextIsAUsableText)
+{
+    const QStringList sample = EmergencyText();
+    EXPECT_GT(sample.size(), 10);
+    const QString file = writeFile(QStringLiteral("sample.txt"), sample.join(u'\n').toUtf8());
+    ASSERT_TRUE(ReadText(q(), file));
+    EXPECT_FALSE(q().IsDataText);
+    EXPECT_GT(q().UniqueWordCount, 100);
+}
+
+TEST_F(TextReading, CleanWebLine)
+{
+    struct Case {
+        QString line;
+        QString cleaned;
+    };
+    const Case cases[] = {
+        {"<p>The quick brown fox</p>", "p The quick own fox p "},
+        {"<table><tr><td>Table 42</td></tr></table>", "Table "},
+        {"<div class=\"x\">Ünïcode 日本</div>", "x n code 日本 "},
+        {"1234 <br/> 5678", ""},
+        {"   leading", "leading"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        EXPECT_EQ(cleanWebLine(c.line), c.cleaned);
+    }
+}
+
+class WebReading : public TextReading {
+protected:
+    void SetUp() override
+    {
+        TextReading::SetUp();
+        q().WebTimeoutMs = 1000;
+        q().WebMaxBytes = 1 << 20;
+    }
+    bool readUrl(const QByteArray& url)
+    {
+        q().URLBox.setChecked(true);
+        q().URL.setText(QString::fromLatin1(url));
+        return ReadURL(q());
+    }
+};
+
+TEST_F(WebReading, ReadsThePageText)
+{
+    LocalHttpServer server(LocalHttpServer::Mode::Respond,
+                           LocalHttpServer::response("HTTP/1.1 200 OK",
+                                                     "<html><body>\n<h1>Harbour news</h1>\n<p>The harbour "
+                                                     "opened 2024; harbour boats</p>\n<br>\n</body></html>\n"));
+    readOldText();
+    ASSERT_TRUE(readUrl(server.url()));
+    EXPECT_FALSE(q().URLChanged);
+    EXPECT_EQ(q().SourceLines, (QStringList{"h Harbour news h ", "p The harbour opened harbour boats p "}));
+    EXPECT_EQ(q().FrequencyList.last(), QStringLiteral("00000003 harbour"));
+    EXPECT_TRUE(host.messages.empty());
+    q().URL.setText(QStringLiteral("http://127.0.0.1:1/"));
+    EXPECT_TRUE(q().URLChanged);
+}
+
+TEST_F(WebReading, AMarkupOnlyPageGivesNoWords)
+{
+    LocalHttpServer server(
+        LocalHttpServer::Mode::Respond,
+        LocalHttpServer::response("HTTP/1.1 200 OK", "<html><body>\n<br>123</br>\n</body></html>\n"));
+    EXPECT_TRUE(readUrl(server.url()));
+    EXPECT_TRUE(q().SourceLines.isEmpty());
+    EXPECT_FALSE(q().WordListReady);
+    EXPECT_EQ(warningCount(), 1);
+}
+
+TEST_F(WebReading, FailuresKeepTheOldText)
+{
+    struct Case {
+        const char* name;
+        LocalHttpServer::Mode mode;
+        QByteArray response;
+        int messageKey;
+    };
+    const Case cases[] = {
+        {"not found", LocalHttpServer::Mode::Respond, LocalHttpServer::response("HTTP/1.1 404 Not Found", "gone"), 24},
+        {"redirect", LocalHttpServer::Mode::Respond,
+         LocalHttpServer::response("HTTP/1.1 302 Found", "moved", "Location: /other\r\n"), 24},
+        {"slow", LocalHttpServer::Mode::NeverAnswer, {}, 23},
+        {"endless", LocalHttpServer::Mode::EndlessBody, {}, 23},
+    };
+    readOldText();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.messages.clear();
+        LocalHttpServer server(c.mode, c.response);
+        EXPECT_FALSE(readUrl(server.url()));
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].kind, MessageKind::Error);
+        EXPECT_EQ(host.messages[0].text, q().lang.messages(c.messageKey));
+        expectOldTextKept();
+        EXPECT_TRUE(q().URLChanged);
+    }
+}
+
+} // namespace
+} // namespace qm::test

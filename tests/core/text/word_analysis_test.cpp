@@ -1,0 +1,198 @@
+#include "text_fixture.h"
+
+namespace qm::test {
+namespace {
+
+class WordAnalysis : public TextFixture {};
+
+struct PlainCase {
+    const char* name;
+    QStringList lines;
+    int minLength;
+    int caseMode; // 1 capitals, 2 no change, 3 lower case
+    QStringList expected;
+};
+
+TEST_F(WordAnalysis, CountsPlainTextsByTheRules)
+{
+    const PlainCase cases[] = {
+        {"runs are spelt like their last entry",
+         {"The cat saw the dog the end"},
+         3,
+         2,
+         {"00000001 cat", "00000001 dog", "00000001 end", "00000001 saw", "00000003 the"}},
+        {"the last run of the list counts in full", {"apple zebra zebra"}, 3, 2, {"00000001 apple", "00000002 zebra"}},
+        {"a tilde joins words, counted with the tilde's length",
+         {"New~York and New~York again", "York"},
+         8,
+         2,
+         {"00000002 New York"}},
+        {"all capitals changes ASCII letters only", {"café crème café"}, 3, 1, {"00000001 CRèME", "00000002 CAFé"}},
+        {"lower case", {"Word WORD word"}, 3, 3, {"00000003 word"}},
+        {"a colon ends the words of a plain line",
+         {"Chapter one: the start"},
+         3,
+         2,
+         {"00000001 Chapter", "00000001 one"}},
+        {"double blanks give empty words, which never pass", {"aaa    bbb"}, 1, 2, {"00000001 aaa", "00000001 bbb"}},
+    };
+    for (const PlainCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        q().WordCutBar.setPosition(c.minLength);
+        (c.caseMode == 1 ? q().RadioBtn1 : c.caseMode == 3 ? q().RadioBtn3 : q().RadioBtn2).setChecked(true);
+        ASSERT_TRUE(readLines(c.lines + QStringList{QString()}));
+        EXPECT_FALSE(q().IsDataText);
+        EXPECT_EQ(q().FrequencyList, c.expected);
+        EXPECT_TRUE(q().WordListReady);
+    }
+}
+
+TEST_F(WordAnalysis, RetriesWithAShorterMinimumLength)
+{
+    q().WordCutBar.setPosition(4);
+    ASSERT_TRUE(readLines({"The cat saw the dog the end", ""}));
+    EXPECT_EQ(q().WordCutBar.position(), 3);
+    EXPECT_EQ(q().FrequencyList.last(), QStringLiteral("00000003 the"));
+    EXPECT_EQ(q().UniqueWordCount, 5);
+    EXPECT_EQ(warningCount(), 0);
+}
+
+TEST_F(WordAnalysis, ASingleOccurrenceAtLengthOneGivesOneLine)
+{
+    q().WordCutBar.setPosition(3);
+    ASSERT_TRUE(readLines({"x", ""}));
+    EXPECT_EQ(q().WordCutBar.position(), 1);
+    EXPECT_EQ(q().FrequencyList, QStringList{"00000001 x"});
+}
+
+TEST_F(WordAnalysis, ATextWithoutWordsWarnsAndIsNotReady)
+{
+    ASSERT_TRUE(readLines({"   ", "  "}));
+    EXPECT_FALSE(q().WordListReady);
+    EXPECT_EQ(q().UniqueWordCount, 0);
+    EXPECT_EQ(warningCount(), 1);
+    EXPECT_EQ(q().WordCutBar.position(), 1);
+}
+
+TEST_F(WordAnalysis, MinimumLengthRisesToTheShortestWordFound)
+{
+    q().WordCutBar.setPosition(3);
+    ASSERT_TRUE(readLines({"house garden house", "window"}));
+    EXPECT_EQ(q().WordCutBar.position(), 5);
+    EXPECT_EQ(q().BendText.text(), QStringLiteral("garden")); // the first of the longest lines
+}
+
+TEST_F(WordAnalysis, SpecialCharactersAreRemovedOnlyAtARun)
+{
+    q().CBEx4.setChecked(true);
+    ASSERT_TRUE(readLines({"Chapter one: the start.", "start."}));
+    EXPECT_TRUE(q().FrequencyList.contains(QStringLiteral("00000001 start.")));
+    EXPECT_FALSE(q().FrequencyList.contains(QStringLiteral("00000001 the")));
+    runWordSteps();
+    EXPECT_EQ(q().FrequencyList, (QStringList{"00000001 Chapter", "00000001 one", "00000001 the", "00000002 start"}));
+    // The text as loaded is still there for the next run.
+    EXPECT_EQ(q().OriginalLines.first(), QStringLiteral("Chapter one: the start."));
+}
+
+TEST_F(WordAnalysis, DataTextsKeepTheirCountsPerLine)
+{
+    ASSERT_TRUE(readLines({"apple: 45", "", "pear:3", "New~York: 12", "apple: 2"}));
+    EXPECT_TRUE(q().IsDataText);
+    EXPECT_EQ(q().TypePanel.text(), QStringLiteral(" Data "));
+    EXPECT_EQ(q().SourceLines, (QStringList{"apple:45", "pear:3", "New~York:12", "apple:2"}));
+    EXPECT_EQ(q().FrequencyList,
+              (QStringList{"00000002 apple", "00000003 pear", "00000012 New York", "00000045 apple"}));
+    // A run keeps the colons of a data text, so the counts survive.
+    q().CBEx4.setChecked(true);
+    runWordSteps();
+    EXPECT_EQ(q().FrequencyList.last(), QStringLiteral("00000045 apple"));
+}
+
+TEST_F(WordAnalysis, ALineThatIsNotDataMakesAPlainText)
+{
+    const QStringList texts[] = {{"apple: 45", "pear"}, {"apple: 45", "pear: 3x"}, {"apple: 45", "pear: "}};
+    for (const QStringList& lines : texts) {
+        SCOPED_TRACE(lines.join(u'|').toStdString());
+        ASSERT_TRUE(readLines(lines));
+        EXPECT_FALSE(q().IsDataText);
+        EXPECT_EQ(q().TypePanel.text(), QStringLiteral(" Text "));
+        EXPECT_EQ(q().SourceLines.first(), QStringLiteral("apple: 45")); // the blank stays in a plain text
+    }
+}
+
+TEST_F(WordAnalysis, DetectTextTypeRemovesEmptyLines)
+{
+    q().SourceLines = {"", "a:1", "", "b:2", ""};
+    DetectTextType(q());
+    EXPECT_TRUE(q().IsDataText);
+    EXPECT_EQ(q().SourceLines, (QStringList{"a:1", "b:2"}));
+    q().SourceLines = {"", "a:1", "", "plain words", "", "c:3"};
+    DetectTextType(q());
+    EXPECT_FALSE(q().IsDataText);
+    EXPECT_EQ(q().SourceLines, (QStringList{"a:1", "plain words", "", "c:3"}));
+    EXPECT_TRUE(q().TextDirty);
+}
+
+TEST_F(WordAnalysis, SplitDataLine)
+{
+    struct Case {
+        QString line;
+        QString text;
+        int count;
+    };
+    const Case cases[] = {
+        {"word:45", "word ", 45}, {"word: 45", "word ", 45}, {"word:45 ", "word ", 0}, {"word", "word ", 0},
+        {"a:b:3", "a ", 0},       {"x:-7", "x ", -7},        {":5", " ", 5},           {"big:99999999999", "big ", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        const DataLine d = SplitDataLine(c.line);
+        EXPECT_EQ(d.text, c.text);
+        EXPECT_EQ(d.count, c.count);
+    }
+}
+
+TEST_F(WordAnalysis, CollectSpecialCharacters)
+{
+    q().CBEx1.setChecked(true);
+    q().CBEx4.setChecked(true);
+    q().Except5.setText(QStringLiteral("x y z"));
+    EXPECT_EQ(CollectSpecialCharacters(q()), QStringLiteral("@#$%&!?:;\",.'xyz"));
+    q().IsDataText = true;
+    EXPECT_EQ(CollectSpecialCharacters(q()), QStringLiteral("@#$%&!?;\",.'xyz"));
+}
+
+TEST_F(WordAnalysis, EditingASpecialCharacterGroupMarksTheText)
+{
+    q().TextDirty = false;
+    q().CBEx2.setChecked(true);
+    EXPECT_TRUE(q().TextDirty);
+    q().TextDirty = false;
+    q().Except3.setText(QStringLiteral("( )"));
+    EXPECT_TRUE(q().TextDirty);
+}
+
+TEST_F(WordAnalysis, AnalyseEachCharacterListsCharactersInCodeOrder)
+{
+    q().SourceLines = {"  b a\t", "ab a"};
+    AnalyseEachCharacter(q());
+    EXPECT_EQ(q().UsedChars.items(), QStringList{" ab"});
+    q().UsedChars.setItems({"#!"});
+    q().TextDirty = false;
+    q().TransferBtn.click();
+    EXPECT_EQ(q().Except5.text(), QStringLiteral("#!"));
+    EXPECT_TRUE(q().TextDirty);
+}
+
+TEST_F(WordAnalysis, ProgressIsShownAndMessagesProcessedOnLongTexts)
+{
+    QStringList lines;
+    for (int i = 0; i < 3000; ++i)
+        lines.append(QStringLiteral("alpha beta gamma delta %1").arg(i % 37));
+    ASSERT_TRUE(readLines(lines));
+    EXPECT_GT(host.processMessagesCalls, 10);
+    EXPECT_EQ(q().FrequencyList.last(), QStringLiteral("00003000 gamma"));
+}
+
+} // namespace
+} // namespace qm::test

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/engine/drawing_font.h"
 #include "core/engine/placed_word.h"
 
 #include <QImage>
 
+#include <QString>
+
+#include <cstdint>
 #include <vector>
 
 namespace qm {
@@ -27,6 +31,21 @@ struct EngineState {
     std::vector<TPlaced> BentChars;   // 1-based
     int BentCharCount = 0;
     int BentCharTotal = 0;
+
+    // The current fonts of CanvasBitmap and of the trial bitmap WordBitmap.
+    DrawingFont CanvasFont;
+    DrawingFont WordFont;
+    QImage WordBitmap;                // the word being tried: opaque white, ink not white
+
+    // The occupancy grid as one byte per cell (1 blocked, 0 free), kept in step
+    // with OccupancyGrid for the placement's inner loop.
+    std::vector<std::uint8_t> GridCells;
+    int GridWidth = 0;
+    int GridHeight = 0;
+
+    // Why the last run's canvas preparation or placement stopped (empty when it
+    // completed); the Start command itself shows nothing.
+    QString LastRunError;
 };
 
 } // namespace qm

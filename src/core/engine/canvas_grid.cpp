@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace qm {
 
@@ -72,9 +73,26 @@ QString WorkPictureFile(const Quillmark& q)
 
 QImage ResampleBitmap(const QImage& bitmap, int w, int h)
 {
-    QImage scaled = bitmap.scaled(std::max(1, w), std::max(1, h), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    // Through 24-bit colour, as the image library's copies go: every pixel opaque.
-    return scaled.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32);
+    // Our own nearest-pixel loop: target pixel x takes source column
+    // x * sourceWidth / w. Going through 24-bit colour, as the image library's
+    // copies do, the colour stays and every pixel becomes opaque.
+    const QImage src = bitmap.convertToFormat(QImage::Format_ARGB32);
+    QImage out(std::max(1, w), std::max(1, h), QImage::Format_ARGB32);
+    if (src.isNull()) {
+        out.fill(kBlockedCell);
+        return out;
+    }
+    std::vector<int> columns(static_cast<size_t>(out.width()));
+    for (int x = 0; x < out.width(); ++x)
+        columns[static_cast<size_t>(x)] = static_cast<int>(static_cast<long long>(x) * src.width() / out.width());
+    for (int y = 0; y < out.height(); ++y) {
+        const int sy = static_cast<int>(static_cast<long long>(y) * src.height() / out.height());
+        const auto* in = reinterpret_cast<const std::uint32_t*>(src.constScanLine(sy));
+        auto* row = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            row[x] = in[columns[static_cast<size_t>(x)]] | 0xFF000000u;
+    }
+    return out;
 }
 
 void LetterboxMask(Quillmark& q)

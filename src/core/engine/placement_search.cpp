@@ -188,6 +188,13 @@ bool wordStep(Quillmark& q, OccupancyIndex& index, const RunSettings& rs, int n,
         roundEven((110.0 - rs.density) / 10.0 * std::max(1.0, static_cast<double>(s) / 5.0));
     const int tries = rs.optim == kOptimNone ? 1 : 2;
     for (int t = 0; t < tries; ++t) {
+        // A trial bitmap as wide or as high as the canvas fails the canvas test
+        // at every position: skip drawing and blurring what can never fit.
+        const QSize size = TrialBitmapSize(q.WordFont, word, a);
+        if (size.width() >= q.CanvasBitmap.width() || size.height() >= q.CanvasBitmap.height()) {
+            a = rs.angle > 0 ? -a : a - 90;
+            continue;
+        }
         RenderWordBitmap(q, word, a, f);
         Trial trial;
         trial.runs = FootprintRuns(BuildFootprint(q.WordBitmap, q.CellSize));
@@ -315,17 +322,24 @@ int FootprintBlurRadius(int density, int cellSize, bool antialias)
     return antialias && radius < 1 ? 1 : radius;
 }
 
+QSize TrialBitmapSize(const DrawingFont& font, const QString& text, int angleDeg)
+{
+    const QSize e = TextExtent(font, text);
+    const double w = e.width() + 8;
+    const double h = e.height() + 8;
+    const double rad = angleDeg * std::numbers::pi / 180.0;
+    return {std::max(1, roundEven(std::abs(std::cos(rad) * w) + std::abs(std::sin(rad) * h))),
+            std::max(1, roundEven(std::abs(std::sin(rad) * w) + std::abs(std::cos(rad) * h)))};
+}
+
 void RenderWordBitmap(Quillmark& q, const QString& text, int angleDeg, int fontIndex)
 {
     (void)fontIndex; // the font is already on WordFont; bent words will need the index
     const bool antialias = q.AntialiasFlag;
     const int radius = FootprintBlurRadius(q.DensityBar.position(), q.CellSize, antialias);
-    const QSize e = TextExtent(q.WordFont, text);
-    const double w = e.width() + 8;
-    const double h = e.height() + 8;
-    const double rad = angleDeg * std::numbers::pi / 180.0;
-    const int bw = std::max(1, roundEven(std::abs(std::cos(rad) * w) + std::abs(std::sin(rad) * h)));
-    const int bh = std::max(1, roundEven(std::abs(std::sin(rad) * w) + std::abs(std::cos(rad) * h)));
+    const QSize size = TrialBitmapSize(q.WordFont, text, angleDeg);
+    const int bw = size.width();
+    const int bh = size.height();
     if (q.WordBitmap.width() == bw && q.WordBitmap.height() == bh && q.WordBitmap.format() == QImage::Format_ARGB32)
         q.WordBitmap.fill(kFreeCell);
     else {

@@ -5,6 +5,8 @@
 // moved along a rectangular spiral around the picture centre until those cells
 // are all free. The first fitting position wins.
 
+#include "core/engine/drawing_font.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -44,6 +46,10 @@ QPoint NextSpiralPosition(SpiralState& s, int step, int canvasWidth, int canvasH
 
 // The blur radius that keeps words apart, for a density position and cell size.
 int FootprintBlurRadius(int density, int cellSize, bool antialias);
+
+// The size of the trial bitmap of `text` at `angleDeg`: the turned text box
+// with a 4 pixel margin on each side, in pixels.
+QSize TrialBitmapSize(const DrawingFont& font, const QString& text, int angleDeg);
 
 // Draws `text` at `angleDeg` into WordBitmap (opaque white, with a 4 pixel
 // margin) in WordFont, then blurs it by the footprint radius.

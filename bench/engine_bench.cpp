@@ -3,14 +3,17 @@
 // mask, at canvas sizes 1 and 4 with quality "Best"; and the floor, the time to
 // draw the same words once without searching for their places.
 //
+// Leaves the pictures of the 300-word runs on canvas size 1 as
+// engine_bench_heart.png and engine_bench_none.png in the current folder.
+//
 // Usage: engine_bench [TEXT_FILE]   (default: resources/sample/sample.txt when
 // present, else a generated Zipf-distributed English-like text)
 
 #include "core/engine/word_drawing.h"
 #include "core/shell/startup.h"
 #include "core/state/quillmark.h"
-#include "core/type/font_choice.h"
 #include "core/text/text_reading.h"
+#include "core/type/font_choice.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -153,10 +156,11 @@ int main(int argc, char** argv)
         q.OriginalLines = q.SourceLines;
     }
     const QImage heart = heartMask();
-    std::printf("text: %s; quality Best; times in ms: start = the whole Start (word list, canvas, placement), place = the placement alone\n",
+    std::printf("text: %s; quality Best; times in ms: start = the whole Start (word list, canvas, placement), place = "
+                "the placement alone\n",
                 qPrintable(source));
-    std::printf("%-6s %-6s %6s %8s %10s %10s %10s %10s\n", "mask", "canvas", "words", "placed", "start ms",
-                "place ms", "floor ms", "place/word");
+    std::printf("%-6s %-6s %6s %8s %10s %10s %10s %10s\n", "mask", "canvas", "words", "placed", "start ms", "place ms",
+                "floor ms", "place/word");
     for (const char* mask : {"heart", "none"}) {
         for (int canvas : {1, 4}) {
             for (int words : {100, 300, 1000}) {
@@ -177,9 +181,10 @@ int main(int argc, char** argv)
                 std::printf("%-6s %-6d %6d %8d %10.1f %10.1f %10.1f %10.3f\n", mask, canvas, q.WordAmount,
                             q.PlacedCount, ms, placeMs, drawFloorMs(q), placeMs / std::max(1, q.WordAmount));
                 std::fflush(stdout);
+                if (canvas == 1 && words == 300)
+                    q.CanvasBitmap.save(QStringLiteral("engine_bench_%1.png").arg(QLatin1String(mask)));
             }
         }
     }
-    q.CanvasBitmap.save(sandbox.path() + QStringLiteral("/../engine_bench_last.png"));
     return 0;
 }

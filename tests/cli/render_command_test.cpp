@@ -45,10 +45,10 @@ protected:
 
 TEST_F(RenderCommandTest, WritesThePictureAndThePlacedWords)
 {
-    const Result r = runCli({QStringLiteral("render"), QStringLiteral("--text"), path(QStringLiteral("text.txt")),
-                             QStringLiteral("--seed"), QStringLiteral("5"), QStringLiteral("--quiet"),
-                             QStringLiteral("--out"), path(QStringLiteral("a.png")), QStringLiteral("--words-out"),
-                             path(QStringLiteral("a.tsv"))});
+    const Result r =
+        runCli({QStringLiteral("render"), QStringLiteral("--text"), path(QStringLiteral("text.txt")),
+                QStringLiteral("--seed"), QStringLiteral("5"), QStringLiteral("--quiet"), QStringLiteral("--out"),
+                path(QStringLiteral("a.png")), QStringLiteral("--words-out"), path(QStringLiteral("a.tsv"))});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QImage picture(path(QStringLiteral("a.png")));
     EXPECT_EQ(picture.size(), QSize(877, 618));

@@ -86,17 +86,16 @@ bool selectMask(Quillmark& q, const QString& mask)
 
 QString renderHelp()
 {
-    return QStringLiteral(
-               "Usage: quillmark-cli render --text FILE [--mask NAME|FILE] --out PICTURE.png\n"
-               "                            [--words-out FILE.tsv] [options]\n"
-               "Makes a Tagloom of a text, as the Start button does, and writes the picture.\n\n"
-               "  --text FILE        the text to read\n"
-               "  --mask NAME|FILE   a mask of the library by name, or a mask picture file\n"
-               "  --out PICTURE.png  the picture to write\n"
-               "  --words-out FILE   the placed words, tab-separated, with the header\n"
-               "                     n X Y Color Text FontIndex FontName FontSize Angle Count\n"
-               "                     (Color as #rrggbb, X and Y the centre in pixels)\n"
-               "Ctrl+C stops the placement; the words placed so far still form the picture.\n\n") +
+    return QStringLiteral("Usage: quillmark-cli render --text FILE [--mask NAME|FILE] --out PICTURE.png\n"
+                          "                            [--words-out FILE.tsv] [options]\n"
+                          "Makes a Tagloom of a text, as the Start button does, and writes the picture.\n\n"
+                          "  --text FILE        the text to read\n"
+                          "  --mask NAME|FILE   a mask of the library by name, or a mask picture file\n"
+                          "  --out PICTURE.png  the picture to write\n"
+                          "  --words-out FILE   the placed words, tab-separated, with the header\n"
+                          "                     n X Y Color Text FontIndex FontName FontSize Angle Count\n"
+                          "                     (Color as #rrggbb, X and Y the centre in pixels)\n"
+                          "Ctrl+C stops the placement; the words placed so far still form the picture.\n\n") +
            commonOptionsHelp();
 }
 
@@ -141,15 +140,12 @@ int runRender(const QStringList& argList)
         return 1;
     }
     QString error;
-    if (!writePicture(q.CanvasBitmap, *out, &error) ||
-        (wordsOut && !writePlacedWords(q, *wordsOut, &error))) {
+    if (!writePicture(q.CanvasBitmap, *out, &error) || (wordsOut && !writePlacedWords(q, *wordsOut, &error))) {
         printError(error);
         return 1;
     }
-    printLine(QStringLiteral("%1 words placed of %2; picture written to %3")
-                  .arg(q.PlacedCount)
-                  .arg(q.WordAmount)
-                  .arg(*out));
+    printLine(
+        QStringLiteral("%1 words placed of %2; picture written to %3").arg(q.PlacedCount).arg(q.WordAmount).arg(*out));
     return 0;
 }
 

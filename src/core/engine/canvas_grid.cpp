@@ -131,8 +131,7 @@ void PrepareCanvas(Quillmark& q)
         q.CanvasHeight = std::max(1, roundEven(static_cast<double>(q.CanvasWidth) * q.PictureHeight / q.PictureWidth));
     if (q.LayeredMaskOn && !q.LayeredPicture.empty() && q.LayeredPicture.front().width() > 0) {
         const QImage& layer = q.LayeredPicture.front();
-        q.CanvasHeight =
-            std::max(1, roundEven(static_cast<double>(layer.height()) / layer.width() * q.CanvasWidth));
+        q.CanvasHeight = std::max(1, roundEven(static_cast<double>(layer.height()) / layer.width() * q.CanvasWidth));
     }
     q.MaskReduction = ComputeMaskReduction(q.BaseFontSize, q.SizeRangeBar.position(), q.CanvasSizeBar.position(),
                                            q.DensityBar.position());

@@ -10,9 +10,9 @@ namespace qm {
 // their settings on it, as the program's bitmaps keep a current font.
 struct DrawingFont {
     QString family = QStringLiteral("DejaVu Sans");
-    int sizePt = 10;             // points, drawn at 96 pixels per inch
-    std::uint32_t colour = 0;    // RGB colour value, red in the low byte
-    bool bold = false;           // weight 800 (ExtraBold)
+    int sizePt = 10;          // points, drawn at 96 pixels per inch
+    std::uint32_t colour = 0; // RGB colour value, red in the low byte
+    bool bold = false;        // weight 800 (ExtraBold)
     bool italic = false;
 };
 

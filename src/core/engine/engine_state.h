@@ -14,10 +14,10 @@ namespace qm {
 
 // The picture being built and the placement's rasters.
 struct EngineState {
-    QImage CanvasBitmap;             // Format_ARGB32
+    QImage CanvasBitmap; // Format_ARGB32
     int CanvasWidth = 877;
     int CanvasHeight = 618;
-    float FontFactor = 0.5f;         // FontSizeBar / 20
+    float FontFactor = 0.5f; // FontSizeBar / 20
     int MaskReduction = 8;
     QImage MaskBitmap;               // working copy of the mask picture
     int CellSize = 2;                // edge of one grid cell in canvas pixels
@@ -28,14 +28,14 @@ struct EngineState {
 
     std::vector<TPlaced> PlacedWords; // 1-based; empty when nothing was placed
     int PlacedCount = 0;
-    std::vector<TPlaced> BentChars;   // 1-based
+    std::vector<TPlaced> BentChars; // 1-based
     int BentCharCount = 0;
     int BentCharTotal = 0;
 
     // The current fonts of CanvasBitmap and of the trial bitmap WordBitmap.
     DrawingFont CanvasFont;
     DrawingFont WordFont;
-    QImage WordBitmap;                // the word being tried: opaque white, ink not white
+    QImage WordBitmap; // the word being tried: opaque white, ink not white
 
     // The occupancy grid as one byte per cell (1 blocked, 0 free), kept in step
     // with OccupancyGrid for the placement's inner loop.

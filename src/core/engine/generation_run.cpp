@@ -79,9 +79,8 @@ bool CheckMaskRoom(const Quillmark& q)
     if (q.MaskBox.itemIndex() <= 0)
         return true;
     // The editor's own mask is judged on its picture when nothing is shown yet.
-    const QImage& source = q.MaskImg32.image().isNull() && q.MaskBox.itemIndex() == q.MaskCount
-                               ? q.MaskImgView.image()
-                               : q.MaskImg32.image();
+    const QImage& source = q.MaskImg32.image().isNull() && q.MaskBox.itemIndex() == q.MaskCount ? q.MaskImgView.image()
+                                                                                                : q.MaskImg32.image();
     const QImage shown = source.convertToFormat(QImage::Format_ARGB32);
     const long long pixels = static_cast<long long>(shown.width()) * shown.height();
     if (pixels == 0)

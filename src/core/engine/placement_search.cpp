@@ -132,8 +132,8 @@ void markFootprint(Quillmark& q, OccupancyIndex& index, const Trial& t)
 }
 
 // Draws the word at its place and appends it to PlacedWords.
-void placeWord(Quillmark& q, OccupancyIndex& index, const Trial& t, const RunSettings& rs, const QString& word,
-               int i, int fontIndex, int angle)
+void placeWord(Quillmark& q, OccupancyIndex& index, const Trial& t, const RunSettings& rs, const QString& word, int i,
+               int fontIndex, int angle)
 {
     ++q.PlacedCount;
     q.PlacedWords.resize(static_cast<size_t>(q.PlacedCount) + 1);
@@ -184,8 +184,7 @@ bool wordStep(Quillmark& q, OccupancyIndex& index, const RunSettings& rs, int n,
     q.CanvasFont.sizePt = DrawnFontSize(q, s, i);
     q.WordFont = q.CanvasFont;
 
-    const int spiralStep =
-        roundEven((110.0 - rs.density) / 10.0 * std::max(1.0, static_cast<double>(s) / 5.0));
+    const int spiralStep = roundEven((110.0 - rs.density) / 10.0 * std::max(1.0, static_cast<double>(s) / 5.0));
     const int tries = rs.optim == kOptimNone ? 1 : 2;
     for (int t = 0; t < tries; ++t) {
         // A trial bitmap as wide or as high as the canvas fails the canvas test

@@ -129,8 +129,8 @@ long long OrderWordsByArea(Quillmark& q)
                 ComputeWordSize(q, q.BaseFontSize, q.SizeRangeBar.position(), q.SizeEngineBox.itemIndex(), i) *
                 q.FontFactor));
         q.CanvasFont.sizePt = size;
-        const QString word = i < static_cast<int>(q.ChosenWords.size()) ? q.ChosenWords[static_cast<size_t>(i)]
-                                                                        : QString();
+        const QString word =
+            i < static_cast<int>(q.ChosenWords.size()) ? q.ChosenWords[static_cast<size_t>(i)] : QString();
         const QSize extent = TextExtent(q.CanvasFont, word);
         area[static_cast<size_t>(i)] = static_cast<long long>(extent.width()) * extent.height();
         order[static_cast<size_t>(i)] = i;

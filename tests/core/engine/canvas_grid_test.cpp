@@ -46,8 +46,8 @@ TEST_F(CanvasGridTest, ThresholdBands)
         int red;
         bool freeMask1;
         bool freeMask2;
-    } kCases[] = {{185, false, false}, {186, true, false}, {75, false, false}, {76, false, true},
-                  {174, false, true}, {175, false, false}, {255, true, false}, {0, false, false}};
+    } kCases[] = {{185, false, false}, {186, true, false},  {75, false, false}, {76, false, true},
+                  {174, false, true},  {175, false, false}, {255, true, false}, {0, false, false}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.red);
         QImage mask(4, 4, QImage::Format_ARGB32);

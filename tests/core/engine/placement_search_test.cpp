@@ -65,10 +65,10 @@ TEST_F(PlacementSearchTest, ChooseOrientationFollowsPatternOrRatio)
 TEST(PlacementSearch, BlurRadius)
 {
     EXPECT_EQ(FootprintBlurRadius(100, 2, false), 1);
-    EXPECT_EQ(FootprintBlurRadius(50, 2, false), 2);   // round(1.5 * 2 - 1)
+    EXPECT_EQ(FootprintBlurRadius(50, 2, false), 2); // round(1.5 * 2 - 1)
     EXPECT_EQ(FootprintBlurRadius(100, 1, false), 0);
-    EXPECT_EQ(FootprintBlurRadius(100, 1, true), 1);   // antialiased words keep a margin
-    EXPECT_EQ(FootprintBlurRadius(10, 5, false), 8);   // round(1.9 * 5 - 1) = round(8.5), half to even
+    EXPECT_EQ(FootprintBlurRadius(100, 1, true), 1); // antialiased words keep a margin
+    EXPECT_EQ(FootprintBlurRadius(10, 5, false), 8); // round(1.9 * 5 - 1) = round(8.5), half to even
 }
 
 TEST(PlacementSearch, FootprintSkipsEdgeBlocksAndCountsAnyInk)
@@ -103,10 +103,10 @@ TEST(PlacementSearch, OccupancyIndexTestsRunsAndTreatsOutsideAsFree)
     index.rebuild(cells, 5, 3);
     const std::vector<FootprintRun> runs = FootprintRuns({{0, 0}, {1, 0}, {2, 0}, {1, 1}});
     ASSERT_EQ(runs.size(), 2u);
-    EXPECT_FALSE(index.fits(runs, 0, 1));  // (2, 1) is under the first run
+    EXPECT_FALSE(index.fits(runs, 0, 1)); // (2, 1) is under the first run
     EXPECT_TRUE(index.fits(runs, 0, 0));
-    EXPECT_TRUE(index.fits(runs, 3, 1));   // partly outside the grid on the right
-    EXPECT_FALSE(index.fits(runs, 1, 0));  // (2, 1) under the second run
+    EXPECT_TRUE(index.fits(runs, 3, 1));  // partly outside the grid on the right
+    EXPECT_FALSE(index.fits(runs, 1, 0)); // (2, 1) under the second run
     cells[0] = 1;
     index.refreshRows(cells, 0, 0);
     EXPECT_FALSE(index.fits(runs, 0, 0));

@@ -78,9 +78,9 @@ TEST(WordDrawing, NinetyDegreesTurnsClockwise)
 TEST(WordDrawing, AmpersandIsDrawnOnce)
 {
     const DrawingFont f = font(20);
-    EXPECT_EQ(TextExtent(f, QStringLiteral("R&D")).width(),
-              TextExtent(f, QStringLiteral("R")).width() + TextExtent(f, QStringLiteral("&")).width() +
-                  TextExtent(f, QStringLiteral("D")).width());
+    EXPECT_EQ(TextExtent(f, QStringLiteral("R&D")).width(), TextExtent(f, QStringLiteral("R")).width() +
+                                                                TextExtent(f, QStringLiteral("&")).width() +
+                                                                TextExtent(f, QStringLiteral("D")).width());
     for (Antialias aa : {Antialias::Off, Antialias::On}) {
         QImage withAmp = blank();
         DrawWordRotated(withAmp, f, QStringLiteral("R&D"), 0, 150, 150, aa);

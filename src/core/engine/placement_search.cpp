@@ -216,8 +216,6 @@ void showPlacedCount(Quillmark& q, int placed)
 // Run-level steps before the first word: amount, gauge, random font, grid.
 void preamble(Quillmark& q, const RunSettings& rs)
 {
-    if (rs.animate)
-        q.host().showPicture(q.CanvasBitmap);
     if (q.IncreaseAmount.checked())
         q.WordAmount = q.AmountBar.position();
     SetGaugeMaximum(q, q.WordAmount);

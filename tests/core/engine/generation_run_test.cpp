@@ -253,6 +253,20 @@ TEST_F(GenerationRunTest, OverrideAmountUsesWordsAgainAtNewPlaces)
     EXPECT_EQ(static_cast<int>(places.size()), q().PlacedCount);
 }
 
+TEST_F(GenerationRunTest, FiveThousandWordsWithOverrideAmount)
+{
+    setText(zipfText(60));
+    q().AmountBar.setMax(5000);
+    q().AmountBar.setPosition(5000);
+    q().IncreaseAmount.setChecked(true);
+    start();
+    ASSERT_TRUE(q().PictureReady);
+    EXPECT_EQ(q().WordAmount, 5000);
+    EXPECT_GT(q().PlacedCount, 60);
+    EXPECT_EQ(host.progressMaximum, 5000);
+    EXPECT_FALSE(q().RunInProgress);
+}
+
 TEST_F(GenerationRunTest, PlacedWordsAndIndexMapAgree)
 {
     setText(zipfText(30));

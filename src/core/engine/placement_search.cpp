@@ -159,7 +159,8 @@ void placeWord(Quillmark& q, OccupancyIndex& index, const Trial& t, const RunSet
 
 // One word of a pass: choose angle, font, size and colour, try one or two
 // orientations, place it when it fits. Returns whether it was placed.
-bool wordStep(Quillmark& q, OccupancyIndex& index, const RunSettings& rs, int n, int i)
+bool wordStep(Quillmark& q, OccupancyIndex& index, const RunSettings& rs, int n, int i,
+              std::vector<std::int32_t>& scratch)
 {
     const QString word = chosenWord(q, i);
     int a = rs.angle;
@@ -194,9 +195,10 @@ bool wordStep(Quillmark& q, OccupancyIndex& index, const RunSettings& rs, int n,
             a = rs.angle > 0 ? -a : a - 90;
             continue;
         }
-        RenderWordBitmap(q, word, a, f);
+        RenderWordBitmap(q, word, a, f, Blur::Deferred);
         Trial trial;
-        trial.runs = FootprintRuns(BuildFootprint(q.WordBitmap, q.CellSize));
+        const int radius = FootprintBlurRadius(rs.density, q.CellSize, rs.antialias == Antialias::On);
+        trial.runs = FootprintRuns(BuildBlurredFootprint(q.WordBitmap, q.CellSize, radius, scratch));
         trial.bitmapWidth = q.WordBitmap.width();
         trial.bitmapHeight = q.WordBitmap.height();
         if (searchPlace(q, index, trial, spiralStep)) {
@@ -329,7 +331,7 @@ QSize TrialBitmapSize(const DrawingFont& font, const QString& text, int angleDeg
             std::max(1, roundEven(std::abs(std::sin(rad) * w) + std::abs(std::cos(rad) * h)))};
 }
 
-void RenderWordBitmap(Quillmark& q, const QString& text, int angleDeg, int fontIndex)
+void RenderWordBitmap(Quillmark& q, const QString& text, int angleDeg, int fontIndex, Blur blur)
 {
     (void)fontIndex; // the font is already on WordFont; bent words will need the index
     const bool antialias = q.AntialiasFlag;
@@ -351,7 +353,7 @@ void RenderWordBitmap(Quillmark& q, const QString& text, int angleDeg, int fontI
                     static_cast<float>(roundEven(bw / 2.0)), static_cast<float>(roundEven(bh / 2.0)),
                     antialias ? Antialias::On : Antialias::Off);
     q.WordFont.colour = q.CanvasFont.colour;
-    if (radius > 0)
+    if (radius > 0 && blur == Blur::Apply)
         StackBlur(q.WordBitmap, radius);
 }
 
@@ -379,6 +381,46 @@ std::vector<QPoint> BuildFootprint(const QImage& wordBitmap, int cellSize)
     return cells;
 }
 
+std::vector<QPoint> BuildBlurredFootprint(const QImage& wordBitmap, int cellSize, int radius,
+                                          std::vector<std::int32_t>& scratch)
+{
+    // A stack blur leaves a pixel exactly white only when every pixel within
+    // `radius` both ways (the window clipped to the bitmap) was white: its
+    // weights are all positive and its sums are truncated. So a block is inked
+    // after the blur exactly when its widened rectangle holds ink before it,
+    // which a summed-area table of the ink answers per block.
+    const int w = wordBitmap.width();
+    const int h = wordBitmap.height();
+    const int c = std::max(1, cellSize);
+    const int r = std::max(0, radius);
+    const size_t stride = static_cast<size_t>(w) + 1;
+    scratch.assign(stride * (static_cast<size_t>(h) + 1), 0);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(wordBitmap.constScanLine(y));
+        const std::int32_t* above = scratch.data() + static_cast<size_t>(y) * stride;
+        std::int32_t* sums = scratch.data() + static_cast<size_t>(y + 1) * stride;
+        std::int32_t line = 0;
+        for (int x = 0; x < w; ++x) {
+            line += row[x] != kFreeCell ? 1 : 0;
+            sums[x + 1] = above[x + 1] + line;
+        }
+    }
+    auto inkIn = [&](int x0, int y0, int x1, int y1) {
+        const std::int32_t* top = scratch.data() + static_cast<size_t>(y0) * stride;
+        const std::int32_t* bottom = scratch.data() + static_cast<size_t>(y1 + 1) * stride;
+        return bottom[x1 + 1] - bottom[x0] - top[x1 + 1] + top[x0] > 0;
+    };
+    std::vector<QPoint> cells;
+    for (int y0 = 0; y0 <= h - c - 1; y0 += c) {
+        const int top = std::max(0, y0 - r);
+        const int bottom = std::min(h - 1, y0 + c - 1 + r);
+        for (int x0 = 0; x0 <= w - c - 1; x0 += c)
+            if (inkIn(std::max(0, x0 - r), top, std::min(w - 1, x0 + c - 1 + r), bottom))
+                cells.emplace_back(x0 / c, y0 / c);
+    }
+    return cells;
+}
+
 void PlaceWords(Quillmark& q)
 {
     q.rng.seedFromClock();
@@ -399,6 +441,7 @@ void PlaceWords(Quillmark& q)
         q.BaseFontSize = roundEven(q.BaseFontSize * 1.4 * (area * free / 100.0) / static_cast<double>(total));
 
     OccupancyIndex index;
+    std::vector<std::int32_t> scratch; // reused by every footprint
     bool cancelled = false;
     for (int pass = 0; pass < kPassLimit && !cancelled;) {
         int j = 1;
@@ -419,7 +462,7 @@ void PlaceWords(Quillmark& q)
                 j = 1;
             if (tooShort)
                 continue;
-            if (wordStep(q, index, rs, n, i))
+            if (wordStep(q, index, rs, n, i, scratch))
                 ++placedInPass;
             else
                 failure = true;

@@ -51,13 +51,21 @@ int FootprintBlurRadius(int density, int cellSize, bool antialias);
 // with a 4 pixel margin on each side, in pixels.
 QSize TrialBitmapSize(const DrawingFont& font, const QString& text, int angleDeg);
 
+enum class Blur { Apply, Deferred };
+
 // Draws `text` at `angleDeg` into WordBitmap (opaque white, with a 4 pixel
-// margin) in WordFont, then blurs it by the footprint radius.
-void RenderWordBitmap(Quillmark& q, const QString& text, int angleDeg, int fontIndex);
+// margin) in WordFont, then blurs it by the footprint radius; with
+// Blur::Deferred the blur is left to BuildBlurredFootprint.
+void RenderWordBitmap(Quillmark& q, const QString& text, int angleDeg, int fontIndex, Blur blur = Blur::Apply);
 
 // The cells of c x c pixel blocks of `wordBitmap` that hold a pixel other than
 // opaque white, row by row; blocks touching the right or bottom edge are left out.
 std::vector<QPoint> BuildFootprint(const QImage& wordBitmap, int cellSize);
+
+// The footprint BuildFootprint would give after a stack blur of `radius`,
+// taken from the unblurred bitmap. `scratch` is reused between calls.
+std::vector<QPoint> BuildBlurredFootprint(const QImage& wordBitmap, int cellSize, int radius,
+                                          std::vector<std::int32_t>& scratch);
 
 // The status text of the placed-words count.
 QString PlacedWordsText(int placed, int amount);

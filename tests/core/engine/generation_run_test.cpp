@@ -267,6 +267,31 @@ TEST_F(GenerationRunTest, FiveThousandWordsWithOverrideAmount)
     EXPECT_FALSE(q().RunInProgress);
 }
 
+TEST_F(GenerationRunTest, SecondTryTurnsAWordThatFitsNowhere)
+{
+    // A band too narrow for any horizontal word but wide enough for a turned one.
+    QImage band(725, 513, QImage::Format_ARGB32);
+    band.fill(0xFF000000u);
+    for (int y = 20; y < 493; ++y)
+        for (int x = 335; x < 390; ++x)
+            band.setPixel(x, y, 0xFFFFFFFFu);
+    // Six long words of equal count: all at the base size with a frequency method.
+    setText({QStringLiteral("kalomire nesurati bedofagu tivolase mirukane sabetido")});
+    q().SizeEngineBox.setItemIndex(4);
+    useMask(band);
+    q().WordAngleBar.setPosition(0);
+    q().ProbabilityBar.setPosition(100); // every word horizontal at first
+    start();
+    ASSERT_GT(q().PlacedCount, 0);
+    for (int n = 1; n <= q().PlacedCount; ++n)
+        EXPECT_EQ(q().PlacedWords[static_cast<size_t>(n)].Angle, -90.0f) << n;
+
+    q().OptimBox.setItemIndex(0); // "None": one try only
+    start();
+    EXPECT_TRUE(q().PictureReady);
+    EXPECT_EQ(q().PlacedCount, 0);
+}
+
 TEST_F(GenerationRunTest, PlacedWordsAndIndexMapAgree)
 {
     setText(zipfText(30));

@@ -1,5 +1,7 @@
 #include "core/engine/occupancy_index.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace qm {
@@ -18,6 +20,7 @@ std::vector<FootprintRun> FootprintRuns(const std::vector<QPoint>& cells)
 
 void OccupancyIndex::rebuild(const std::vector<std::uint8_t>& cells, int width, int height)
 {
+    Q_ASSERT(width < 65536);
     m_width = width;
     m_height = height;
     m_prefix.assign(static_cast<size_t>(width + 1) * static_cast<size_t>(height), 0);
@@ -30,10 +33,10 @@ void OccupancyIndex::refreshRows(const std::vector<std::uint8_t>& cells, int fir
     lastRow = std::min(lastRow, m_height - 1);
     for (int y = firstRow; y <= lastRow; ++y) {
         const std::uint8_t* src = cells.data() + static_cast<size_t>(y) * m_width;
-        std::int32_t* prefix = m_prefix.data() + static_cast<size_t>(y) * (m_width + 1);
+        std::uint16_t* prefix = m_prefix.data() + static_cast<size_t>(y) * (m_width + 1);
         prefix[0] = 0;
         for (int x = 0; x < m_width; ++x)
-            prefix[x + 1] = prefix[x] + src[x];
+            prefix[x + 1] = static_cast<std::uint16_t>(prefix[x] + src[x]);
     }
 }
 
@@ -47,7 +50,7 @@ bool OccupancyIndex::fits(const std::vector<FootprintRun>& runs, int dx, int dy)
         const int b = std::min(r.last + dx, m_width - 1);
         if (a > b)
             continue;
-        const std::int32_t* prefix = m_prefix.data() + static_cast<size_t>(y) * (m_width + 1);
+        const std::uint16_t* prefix = m_prefix.data() + static_cast<size_t>(y) * (m_width + 1);
         if (prefix[b + 1] != prefix[a])
             return false;
     }

@@ -37,7 +37,9 @@ public:
 private:
     int m_width = 0;
     int m_height = 0;
-    std::vector<std::int32_t> m_prefix; // (width + 1) per row: blocked cells left of each column
+    // (width + 1) per row: blocked cells left of each column. Rows of the
+    // largest paper at the finest cells hold 10200 cells, well below 65536.
+    std::vector<std::uint16_t> m_prefix;
 };
 
 } // namespace qm

@@ -72,6 +72,23 @@ void protectedBlock(Quillmark& q)
     }
 }
 
+// Clears RunInProgress if an error from outside the protected block leaves the
+// command, so that a later Start is not ignored for ever.
+class RunGuard {
+public:
+    explicit RunGuard(Quillmark& q) : m_q(q) {}
+    ~RunGuard()
+    {
+        if (std::uncaught_exceptions() > 0)
+            m_q.RunInProgress = false;
+    }
+    RunGuard(const RunGuard&) = delete;
+    RunGuard& operator=(const RunGuard&) = delete;
+
+private:
+    Quillmark& m_q;
+};
+
 } // namespace
 
 bool CheckMaskRoom(const Quillmark& q)
@@ -104,6 +121,7 @@ void Starting(Quillmark& q, Control* sender)
     if (q.RunInProgress)
         return;
     q.RunInProgress = true;
+    const RunGuard guard(q);
     q.PaletteCursor = 1;
     q.RunMode = 1;
     q.WordListReady = true;

@@ -122,6 +122,31 @@ TEST_F(CanvasGridTest, FreeAreaPercentAndMerge)
     EXPECT_NE(q().OccupancyGrid.pixel(1, 0), kBlockedCell);
 }
 
+TEST_F(CanvasGridTest, LetterboxKeepsTheMaskUndistorted)
+{
+    q().CanvasWidth = 877;
+    q().CanvasHeight = 618;
+    QImage square(100, 100, QImage::Format_ARGB32);
+    square.fill(0xFFFFFFFFu);
+    q().MaskBitmap = square;
+    LetterboxMask(q());
+    // 100 * 877 / 618 = 141.9: a 142 x 100 frame with the square at x 21.
+    ASSERT_EQ(q().MaskBitmap.size(), QSize(142, 100));
+    EXPECT_EQ(q().MaskBitmap.pixel(20, 50), 0xFF000000u);
+    EXPECT_EQ(q().MaskBitmap.pixel(21, 50), 0xFFFFFFFFu);
+    EXPECT_EQ(q().MaskBitmap.pixel(120, 50), 0xFFFFFFFFu);
+    EXPECT_EQ(q().MaskBitmap.pixel(121, 50), 0xFF000000u);
+
+    QImage wide(300, 100, QImage::Format_ARGB32);
+    wide.fill(0xFFFFFFFFu);
+    q().MaskBitmap = wide;
+    LetterboxMask(q());
+    // 300 * 618 / 877 = 211.4: a 300 x 211 frame with the picture at y round(55.5) = 56.
+    ASSERT_EQ(q().MaskBitmap.size(), QSize(300, 211));
+    EXPECT_EQ(q().MaskBitmap.pixel(150, 55), 0xFF000000u);
+    EXPECT_EQ(q().MaskBitmap.pixel(150, 56), 0xFFFFFFFFu);
+}
+
 TEST_F(CanvasGridTest, ResampleIsOpaqueNearestPixel)
 {
     QImage src(2, 1, QImage::Format_ARGB32);

@@ -220,6 +220,20 @@ TEST_F(GenerationRunTest, MaskOneLeavesTheBaseOfAMaskTwoRun)
     EXPECT_GT(kept, 0);
 }
 
+TEST_F(GenerationRunTest, MissingBaseOfAMaskTwoRunStopsTheRun)
+{
+    setText(zipfText(10));
+    q().FirstLayerSaved = true;
+    q().RBMask2.setChecked(true);
+    QFile::remove(WorkPictureFile(q()));
+    start();
+    EXPECT_FALSE(q().LastRunError.isEmpty());
+    EXPECT_FALSE(q().PictureReady);
+    EXPECT_FALSE(host.progressOpen);
+    EXPECT_FALSE(q().RunInProgress);
+    EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(GenerationRunTest, OneRepeatedWordAndTooLargeWords)
 {
     setText({QStringLiteral("word word word word word")});

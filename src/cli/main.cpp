@@ -16,6 +16,7 @@ using qm::cli::Command;
 // Add a command here and in commands.h.
 const Command kCommands[] = {
     {"words", "print the frequency list or the chosen words of a text", qm::cli::wordsHelp, qm::cli::runWords},
+    {"render", "make a Tagloom picture of a text", qm::cli::renderHelp, qm::cli::runRender},
     {"supersize", "count the words of a very large text into FILE_Freq.txt", qm::cli::supersizeHelp,
      qm::cli::runSupersize},
     {"raw", "decipher or encipher a raw data file", qm::cli::rawHelp, qm::cli::runRaw},

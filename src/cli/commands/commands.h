@@ -15,6 +15,8 @@ struct Command {
 
 QString wordsHelp();
 int runWords(const QStringList& args);
+QString renderHelp();
+int runRender(const QStringList& args);
 QString supersizeHelp();
 int runSupersize(const QStringList& args);
 QString rawHelp();

@@ -1,12 +1,14 @@
 #include "core/state/handlers.h"
 
+#include "core/engine/generation_run.h"
 #include "core/state/quillmark.h"
 
 namespace qm {
 
 void bindEngineHandlers(Quillmark& q)
 {
-    (void)q;
+    q.StartBtn.onClick = [&q](Control* s) { Starting(q, s); };
+    q.Start1.onClick = [&q](Control* s) { Starting(q, s); };
 }
 
 } // namespace qm

@@ -1,19 +1,23 @@
 #pragma once
 
+#include "core/engine/drawing_font.h"
 #include "core/engine/placed_word.h"
 
 #include <QImage>
 
+#include <QString>
+
+#include <cstdint>
 #include <vector>
 
 namespace qm {
 
 // The picture being built and the placement's rasters.
 struct EngineState {
-    QImage CanvasBitmap;             // Format_ARGB32
+    QImage CanvasBitmap; // Format_ARGB32
     int CanvasWidth = 877;
     int CanvasHeight = 618;
-    float FontFactor = 0.5f;         // FontSizeBar / 20
+    float FontFactor = 0.5f; // FontSizeBar / 20
     int MaskReduction = 8;
     QImage MaskBitmap;               // working copy of the mask picture
     int CellSize = 2;                // edge of one grid cell in canvas pixels
@@ -24,9 +28,24 @@ struct EngineState {
 
     std::vector<TPlaced> PlacedWords; // 1-based; empty when nothing was placed
     int PlacedCount = 0;
-    std::vector<TPlaced> BentChars;   // 1-based
+    std::vector<TPlaced> BentChars; // 1-based
     int BentCharCount = 0;
     int BentCharTotal = 0;
+
+    // The current fonts of CanvasBitmap and of the trial bitmap WordBitmap.
+    DrawingFont CanvasFont;
+    DrawingFont WordFont;
+    QImage WordBitmap; // the word being tried: opaque white, ink not white
+
+    // The occupancy grid as one byte per cell (1 blocked, 0 free), kept in step
+    // with OccupancyGrid for the placement's inner loop.
+    std::vector<std::uint8_t> GridCells;
+    int GridWidth = 0;
+    int GridHeight = 0;
+
+    // Why the last run's canvas preparation or placement stopped (empty when it
+    // completed); the Start command itself shows nothing.
+    QString LastRunError;
 };
 
 } // namespace qm

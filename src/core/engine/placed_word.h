@@ -8,9 +8,9 @@ namespace qm {
 
 // One placed word or one bent character: everything needed to draw it again.
 struct TPlaced {
-    std::int32_t X = 0;        // centre of the rotated text box (straight word), drawing origin (bent word)
+    std::int32_t X = 0; // centre of the rotated text box (straight word), drawing origin (bent word)
     std::int32_t Y = 0;
-    std::uint32_t Color = 0;   // RGB colour value, red in the low byte
+    std::uint32_t Color = 0; // RGB colour value, red in the low byte
     QString Text;
     std::int32_t FontIndex = 0; // entry of FontsBox at the time of the run
     std::int32_t FontSize = 0;  // points

@@ -1,0 +1,190 @@
+// Speed of the generation engine: a whole Start (word list, canvas, placement)
+// for 100, 300 and 1000 words of a long text, into a heart mask and into no
+// mask, at canvas sizes 1 and 4 with quality "Best"; and the floor, the time to
+// draw the same words once without searching for their places.
+//
+// Leaves the pictures of the 300-word runs on canvas size 1 as
+// engine_bench_heart.png and engine_bench_none.png in the current folder.
+//
+// Usage: engine_bench [TEXT_FILE]   (default: resources/sample/sample.txt when
+// present, else a generated Zipf-distributed English-like text)
+
+#include "core/engine/word_drawing.h"
+#include "core/shell/startup.h"
+#include "core/state/quillmark.h"
+#include "core/text/text_reading.h"
+#include "core/type/font_choice.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+class QuietHost : public qm::UiHost {
+public:
+    qm::PressedButton messageBox(const QString& text, qm::MessageKind, qm::MessageButtons) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        return qm::PressedButton::Ok;
+    }
+    std::optional<qm::FileChoice> openFileDialog(const qm::FileDialogRequest&) override { return std::nullopt; }
+    std::optional<qm::FileChoice> saveFileDialog(const qm::FileDialogRequest&) override { return std::nullopt; }
+    void openProgress(const QString&, int, std::function<void()>) override {}
+    // The placement announces itself with the last detail line and ends by
+    // closing the progress window: the time between is the placement's.
+    void setProgressDetail(const QString&) override { placementStart = clock.nsecsElapsed(); }
+    void setProgressMaximum(int) override {}
+    void setProgressValue(int) override {}
+    void closeProgress() override { placementEnd = clock.nsecsElapsed(); }
+    void processMessages() override {}
+
+    QElapsedTimer clock;
+    qint64 placementStart = 0;
+    qint64 placementEnd = 0;
+};
+
+// English-like made-up words with Zipf-distributed frequencies.
+QStringList zipfText()
+{
+    static const char* kOnsets[] = {"b", "c", "d", "f", "g", "h", "l", "m", "n", "p", "r", "s", "t", "w", "st", "tr"};
+    static const char* kVowels[] = {"a", "e", "i", "o", "u", "ea", "ou"};
+    std::mt19937 gen(42);
+    QStringList vocabulary;
+    while (vocabulary.size() < 3000) {
+        QString w;
+        const int syllables = 1 + static_cast<int>(gen() % 3);
+        for (int s = 0; s < syllables; ++s)
+            w += QLatin1String(kOnsets[gen() % 16]) + QLatin1String(kVowels[gen() % 7]);
+        w += QLatin1String(kOnsets[gen() % 14]);
+        if (!vocabulary.contains(w))
+            vocabulary << w;
+    }
+    std::vector<double> weights;
+    for (int k = 1; k <= vocabulary.size(); ++k)
+        weights.push_back(1.0 / k);
+    std::discrete_distribution<int> pick(weights.begin(), weights.end());
+    QStringList lines;
+    for (int line = 0; line < 20000; ++line) {
+        QStringList words;
+        for (int k = 0; k < 12; ++k)
+            words << vocabulary[pick(gen)];
+        lines << words.join(u' ');
+    }
+    return lines;
+}
+
+QImage heartMask()
+{
+    QImage mask(725, 513, QImage::Format_ARGB32);
+    mask.fill(0xFF000000u);
+    QPainterPath heart;
+    heart.moveTo(362, 480);
+    heart.cubicTo(80, 300, 90, 40, 250, 40);
+    heart.cubicTo(320, 40, 350, 90, 362, 130);
+    heart.cubicTo(374, 90, 404, 40, 474, 40);
+    heart.cubicTo(634, 40, 644, 300, 362, 480);
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(heart, Qt::white);
+    return mask;
+}
+
+void useMask(qm::Quillmark& q, const QImage& mask)
+{
+    q.MaskBox.setItems({QStringLiteral("(none)"), QStringLiteral("heart")});
+    q.MaskNames.clear();
+    q.MaskCount = 1;
+    q.MaskImgView.setImage(mask);
+    q.MaskImg32.setImage(mask);
+    q.MaskBox.setItemIndex(1);
+    q.MaskIndex = 1;
+}
+
+// Draws the placed words once on a fresh canvas: the cost without the search.
+double drawFloorMs(qm::Quillmark& q)
+{
+    QElapsedTimer t;
+    t.start();
+    QImage canvas(q.CanvasBitmap.size(), QImage::Format_ARGB32);
+    canvas.fill(0xFFFFFFFFu);
+    for (int n = 1; n <= q.PlacedCount; ++n) {
+        const qm::TPlaced& e = q.PlacedWords[static_cast<size_t>(n)];
+        qm::DrawingFont f;
+        f.family = qm::FontNameAt(q, e.FontIndex);
+        f.sizePt = e.FontSize;
+        f.colour = e.Color;
+        qm::DrawWordRotated(canvas, f, e.Text, 10.0f * e.Angle, static_cast<float>(e.X), static_cast<float>(e.Y),
+                            q.AntialiasFlag ? qm::Antialias::On : qm::Antialias::Off);
+    }
+    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir sandbox;
+    qputenv("QUILLMARK_DATA", (sandbox.path() + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("QUILLMARK_DOCUMENTS", (sandbox.path() + QStringLiteral("/docs")).toLocal8Bit());
+    qputenv("QUILLMARK_WORK", (sandbox.path() + QStringLiteral("/work")).toLocal8Bit());
+    QGuiApplication app(argc, argv);
+
+    QuietHost host;
+    host.clock.start();
+    qm::Quillmark q(host);
+    q.rng.fixSeed(1);
+    QString error;
+    if (!qm::StartCore(q, &error)) {
+        std::fprintf(stderr, "error: %s\n", qPrintable(error));
+        return 1;
+    }
+    const QString textFile = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("resources/sample/sample.txt");
+    QString source = QStringLiteral("generated Zipf text");
+    if (QFile::exists(textFile) && qm::ReadText(q, textFile)) {
+        source = textFile;
+    } else {
+        q.SourceLines = zipfText();
+        q.OriginalLines = q.SourceLines;
+    }
+    const QImage heart = heartMask();
+    std::printf("text: %s; quality Best; times in ms: start = the whole Start (word list, canvas, placement), place = "
+                "the placement alone\n",
+                qPrintable(source));
+    std::printf("%-6s %-6s %6s %8s %10s %10s %10s %10s\n", "mask", "canvas", "words", "placed", "start ms", "place ms",
+                "floor ms", "place/word");
+    for (const char* mask : {"heart", "none"}) {
+        for (int canvas : {1, 4}) {
+            for (int words : {100, 300, 1000}) {
+                if (QLatin1String(mask) == QLatin1String("heart"))
+                    useMask(q, heart);
+                else
+                    q.MaskBox.setItemIndex(0), q.MaskIndex = 0;
+                q.CanvasSizeBar.setPosition(canvas);
+                q.QualityBox.setItemIndex(4);
+                q.AmountBar.setMax(1000);
+                q.AmountBar.setPosition(words);
+                q.IncreaseAmount.setChecked(true);
+                QElapsedTimer t;
+                t.start();
+                q.StartBtn.click();
+                const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+                const double placeMs = static_cast<double>(host.placementEnd - host.placementStart) / 1e6;
+                std::printf("%-6s %-6d %6d %8d %10.1f %10.1f %10.1f %10.3f\n", mask, canvas, q.WordAmount,
+                            q.PlacedCount, ms, placeMs, drawFloorMs(q), placeMs / std::max(1, q.WordAmount));
+                std::fflush(stdout);
+                if (canvas == 1 && words == 300)
+                    q.CanvasBitmap.save(QStringLiteral("engine_bench_%1.png").arg(QLatin1String(mask)));
+            }
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,154 @@
+#include "core/engine/generation_run.h"
+
+#include "core/colour/palettes.h"
+#include "core/engine/canvas_grid.h"
+#include "core/engine/placement_search.h"
+#include "core/shell/messages.h"
+#include "core/state/quillmark.h"
+#include "core/text/text_reading.h"
+#include "core/text/word_analysis.h"
+#include "core/text/word_list.h"
+
+#include <exception>
+
+namespace qm {
+
+namespace {
+
+// Ends a run that stopped before the canvas was touched.
+void stopBeforeCanvas(Quillmark& q)
+{
+    q.RunInProgress = false;
+    CloseProgress(q);
+    q.StatusPanel.setText(q.lang.interface(61));
+}
+
+void openRunProgress(Quillmark& q)
+{
+    OpenProgress(q, q.lang.messages(10), q.WordAmount);
+    SetProgressDetail(q, q.lang.messages(11) + QStringLiteral("..."));
+    q.StatusPanel.setText(q.lang.temporary(3) + QStringLiteral(": 0 %"));
+    SetGauge(q, 2);
+}
+
+// The words of the picture from the text; false when there are none (the run
+// has then been ended).
+bool prepareWords(Quillmark& q)
+{
+    if (q.URLChanged && q.URLBox.checked() && !ReadURL(q)) {
+        stopBeforeCanvas(q);
+        return false;
+    }
+    if (q.CustomBox2.checked())
+        ApplyCustomColors(q);
+    if (q.CustomBox.checked())
+        BuildCustomWordList(q);
+    else
+        BuildWordList(q);
+    if (!q.WordListReady) {
+        stopBeforeCanvas(q);
+        return false;
+    }
+    SelectChosenWords(q);
+    return true;
+}
+
+// Canvas and placement. An error inside is caught without a message: the run
+// stops where it was and the previous PictureReady stands.
+void protectedBlock(Quillmark& q)
+{
+    q.LastRunError.clear();
+    try {
+        PrepareCanvas(q);
+        if (!q.RestoringPicture)
+            PlaceWords(q);
+        q.SaveData.setEnabled(true);
+    } catch (const std::exception& e) {
+        q.LastRunError = QString::fromStdString(e.what());
+        CloseProgress(q);
+    } catch (...) {
+        q.LastRunError = QStringLiteral("unexpected error");
+        CloseProgress(q);
+    }
+}
+
+// Clears RunInProgress if an error from outside the protected block leaves the
+// command, so that a later Start is not ignored for ever.
+class RunGuard {
+public:
+    explicit RunGuard(Quillmark& q) : m_q(q) {}
+    ~RunGuard()
+    {
+        if (std::uncaught_exceptions() > 0)
+            m_q.RunInProgress = false;
+    }
+    RunGuard(const RunGuard&) = delete;
+    RunGuard& operator=(const RunGuard&) = delete;
+
+private:
+    Quillmark& m_q;
+};
+
+} // namespace
+
+bool CheckMaskRoom(const Quillmark& q)
+{
+    if (q.MaskBox.itemIndex() <= 0)
+        return true;
+    // The editor's own mask is judged on its picture when nothing is shown yet.
+    const QImage& source = q.MaskImg32.image().isNull() && q.MaskBox.itemIndex() == q.MaskCount ? q.MaskImgView.image()
+                                                                                                : q.MaskImg32.image();
+    const QImage shown = source.convertToFormat(QImage::Format_ARGB32);
+    const long long pixels = static_cast<long long>(shown.width()) * shown.height();
+    if (pixels == 0)
+        return true; // nothing shown to judge; the run reads the mask itself
+    long long white = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(shown.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x)
+            white += row[x] == kFreeCell ? 1 : 0;
+    }
+    return static_cast<double>(white) / static_cast<double>(pixels) >= 0.005;
+}
+
+void Starting(Quillmark& q, Control* sender)
+{
+    (void)sender;
+    if (!CheckMaskRoom(q)) {
+        MessageDlg(q, q.lang.messages(47) + u'\r' + q.lang.messages(48), MessageKind::Warning, MessageButtons::Ok);
+        return;
+    }
+    if (q.RunInProgress)
+        return;
+    q.RunInProgress = true;
+    const RunGuard guard(q);
+    q.PaletteCursor = 1;
+    q.RunMode = 1;
+    q.WordListReady = true;
+    if (q.TextDirty)
+        q.SourceLines = q.OriginalLines;
+    if (!q.RestoringPicture)
+        openRunProgress(q);
+    q.PuncEdit.setText(CollectSpecialCharacters(q));
+    if (!prepareWords(q))
+        return;
+    protectedBlock(q);
+    if (q.RBMask1.checked())
+        q.FirstLayerSaved = true;
+    q.RunInProgress = false;
+    q.TextDirty = false;
+    q.ProgressRunning = false;
+    q.StatusPanel.setText(q.lang.interface(61));
+}
+
+void FinishRun(Quillmark& q)
+{
+    CloseProgress(q);
+    if (q.RBMask1.checked())
+        q.CanvasBitmap.save(WorkPictureFile(q), "BMP");
+    q.Viewer.setImage(q.CanvasBitmap);
+    q.host().showPicture(q.CanvasBitmap);
+    q.PictureReady = true;
+}
+
+} // namespace qm

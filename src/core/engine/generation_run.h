@@ -1,0 +1,23 @@
+#pragma once
+
+// The Start command: from the current text and settings to a finished picture
+// in CanvasBitmap and the list of placed words.
+
+namespace qm {
+
+class Quillmark;
+class Control;
+
+// The Start command (StartBtn, Start1). Ignored while a run is under way;
+// warns and does nothing when the chosen mask has almost no free area.
+void Starting(Quillmark& q, Control* sender);
+
+// True without a mask, or when at least 0.5 % of the shown mask's pixels are
+// opaque white.
+bool CheckMaskRoom(const Quillmark& q);
+
+// The last step of the placement: closes the progress window, keeps the picture
+// for a later "Mask 2" run, shows it and marks it ready.
+void FinishRun(Quillmark& q);
+
+} // namespace qm

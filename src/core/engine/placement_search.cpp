@@ -1,0 +1,491 @@
+#include "core/engine/placement_search.h"
+
+#include "core/colour/word_colour.h"
+#include "core/engine/canvas_grid.h"
+#include "core/engine/generation_run.h"
+#include "core/engine/occupancy_index.h"
+#include "core/engine/stack_blur.h"
+#include "core/engine/word_drawing.h"
+#include "core/engine/word_sizing.h"
+#include "core/shell/messages.h"
+#include "core/state/quillmark.h"
+#include "core/type/font_choice.h"
+#include "platform/rounding.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace qm {
+
+const std::uint8_t kOrientationPattern[10][10] = {
+    {0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {0, 0, 1, 0, 0, 1, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 1, 0, 0, 0, 1},
+    {1, 0, 0, 0, 1, 1, 1, 0, 0, 0}, {1, 0, 0, 0, 1, 1, 1, 0, 0, 1}, {1, 0, 1, 0, 1, 0, 1, 1, 1, 0},
+    {1, 1, 1, 1, 1, 0, 0, 0, 1, 1}, {0, 1, 1, 1, 0, 1, 1, 1, 1, 1}, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+};
+
+namespace {
+
+constexpr int kPassLimit = 15;
+constexpr int kOptimNone = 0;
+constexpr int kOptimForce = 2;
+
+// Settings a run reads once; later changes of the controls do not reach it.
+struct RunSettings {
+    int minLength;
+    bool randomAngle;
+    int angle;
+    bool bend;
+    bool blackWords;
+    bool dual;
+    int range;
+    int method;
+    int density;
+    int optim;
+    bool animate;
+    Antialias antialias;
+};
+
+RunSettings readSettings(const Quillmark& q)
+{
+    return {q.WordCutBar.position(),
+            q.RandomAngleBox.checked(),
+            q.WordAngleBar.position(),
+            q.BendBox.checked(),
+            q.CBAsMask.checked() && q.CBBlackOutline.checked() && q.RunMode == 1,
+            q.CBDual.checked(),
+            q.SizeRangeBar.position(),
+            q.SizeEngineBox.itemIndex(),
+            q.DensityBar.position(),
+            q.OptimBox.itemIndex(),
+            q.CBAnimate.checked(),
+            q.AntialiasFlag ? Antialias::On : Antialias::Off};
+}
+
+// The word being placed: its trial bitmap reduced to footprint runs, and where
+// it fits.
+struct Trial {
+    std::vector<FootprintRun> runs;
+    int bitmapWidth = 0;
+    int bitmapHeight = 0;
+    QPoint centre;
+    int dx = 0; // grid offset of the footprint's top-left cell at the found place
+    int dy = 0;
+};
+
+QString chosenWord(const Quillmark& q, int i)
+{
+    return i >= 0 && i < static_cast<int>(q.ChosenWords.size()) ? q.ChosenWords[static_cast<size_t>(i)] : QString();
+}
+
+// Walks the spiral until the word fits or leaves the canvas.
+bool searchPlace(Quillmark& q, const OccupancyIndex& index, Trial& t, int spiralStep)
+{
+    SpiralState s;
+    const double cell = q.CellSize;
+    const double wcells = roundEven(t.bitmapWidth / cell);
+    const double hcells = roundEven(t.bitmapHeight / cell);
+    const int halfW = roundEven(t.bitmapWidth / cell / 2);
+    const int halfH = roundEven(t.bitmapHeight / cell / 2);
+    const double bw2 = t.bitmapWidth / 2.0;
+    const double bh2 = t.bitmapHeight / 2.0;
+    for (;;) {
+        const QPoint c = NextSpiralPosition(s, spiralStep, q.CanvasWidth, q.CanvasHeight);
+        if (!(bw2 < c.x() && bh2 < c.y() && c.x() + bw2 < q.CanvasBitmap.width() &&
+              c.y() + bh2 < q.CanvasBitmap.height()))
+            return false;
+        const int gx = roundEven(c.x() / cell);
+        const int gy = roundEven(c.y() / cell);
+        if (gx < 0 || gy < 0 || gx + wcells / 2 > q.GridWidth - 1 || gy + hcells / 2 > q.GridHeight - 1)
+            continue;
+        if (index.fits(t.runs, gx - halfW, gy - halfH)) {
+            t.centre = c;
+            t.dx = gx - halfW;
+            t.dy = gy - halfH;
+            return true;
+        }
+    }
+}
+
+// Blocks the word's cells in both rasters and records its number in WordIndexMap.
+void markFootprint(Quillmark& q, OccupancyIndex& index, const Trial& t)
+{
+    const std::uint32_t number = EncodeWordNumber(q.PlacedCount);
+    int firstRow = q.GridHeight;
+    int lastRow = -1;
+    for (const FootprintRun& r : t.runs) {
+        const int y = r.row + t.dy;
+        if (y < 0 || y >= q.GridHeight)
+            continue;
+        auto* occupancy = reinterpret_cast<std::uint32_t*>(q.OccupancyGrid.scanLine(y));
+        auto* numbers = reinterpret_cast<std::uint32_t*>(q.WordIndexMap.scanLine(y));
+        std::uint8_t* cells = q.GridCells.data() + static_cast<size_t>(y) * q.GridWidth;
+        for (int x = std::max(r.first + t.dx, 0); x <= std::min(r.last + t.dx, q.GridWidth - 1); ++x) {
+            cells[x] = 1;
+            occupancy[x] = kBlockedCell;
+            numbers[x] = number;
+        }
+        firstRow = std::min(firstRow, y);
+        lastRow = std::max(lastRow, y);
+    }
+    index.refreshRows(q.GridCells, firstRow, lastRow);
+}
+
+// Draws the word at its place and appends it to PlacedWords.
+void placeWord(Quillmark& q, OccupancyIndex& index, const Trial& t, const RunSettings& rs, const QString& word, int i,
+               int fontIndex, int angle)
+{
+    ++q.PlacedCount;
+    q.PlacedWords.resize(static_cast<size_t>(q.PlacedCount) + 1);
+    q.PlacedWords[static_cast<size_t>(q.PlacedCount)].FirstCharIndex = q.BentCharCount + 1;
+    q.FinalDrawing = true;
+    DrawWordRotated(q.CanvasBitmap, q.CanvasFont, word, 10.0f * static_cast<float>(angle),
+                    static_cast<float>(t.centre.x()), static_cast<float>(t.centre.y()), rs.antialias);
+    q.FinalDrawing = false;
+    markFootprint(q, index, t);
+    q.StringGrid.setCell(3, i, QString::number(q.CanvasFont.sizePt));
+    const int source = i < static_cast<int>(q.ChosenSources.size()) ? q.ChosenSources[static_cast<size_t>(i)] : 0;
+    q.StringGrid.setCell(4, i, rs.dual ? QString::number(source) : QStringLiteral("x"));
+    TPlaced& e = q.PlacedWords[static_cast<size_t>(q.PlacedCount)];
+    e.X = t.centre.x();
+    e.Y = t.centre.y();
+    e.Color = q.CanvasFont.colour;
+    e.Text = word;
+    e.FontIndex = fontIndex;
+    e.FontSize = q.CanvasFont.sizePt;
+    e.Angle = static_cast<float>(angle);
+    e.Count = i < static_cast<int>(q.ChosenCounts.size()) ? q.ChosenCounts[static_cast<size_t>(i)] : 0;
+}
+
+// One word of a pass: choose angle, font, size and colour, try one or two
+// orientations, place it when it fits. Returns whether it was placed.
+bool wordStep(Quillmark& q, OccupancyIndex& index, const RunSettings& rs, int n, int i,
+              std::vector<std::int32_t>& scratch)
+{
+    const QString word = chosenWord(q, i);
+    int a = rs.angle;
+    if (rs.randomAngle)
+        a = q.Random(a);
+    if (rs.bend)
+        a -= 45;
+    const bool vertical = ChooseOrientation(q, n);
+    if (vertical)
+        a = -a;
+    if (a == 0 || a == 90)
+        a = vertical ? 90 : 0;
+
+    const int f = ChooseWordFont(q);
+    q.CanvasFont.family = FontNameAt(q, f);
+    const float s = ComputeWordSize(q, q.BaseFontSize, rs.range, rs.method, i);
+    q.CanvasFont.sizePt = roundEven(static_cast<double>(s * q.FontFactor));
+    q.CanvasFont.colour = ChooseWordColour(q, i);
+    q.StringGrid.setCell(3, i, QString::number(q.CanvasFont.sizePt));
+    if (rs.blackWords)
+        q.CanvasFont.colour = 0;
+    q.CanvasFont.sizePt = DrawnFontSize(q, s, i);
+    q.WordFont = q.CanvasFont;
+
+    const int spiralStep = roundEven((110.0 - rs.density) / 10.0 * std::max(1.0, static_cast<double>(s) / 5.0));
+    const int tries = rs.optim == kOptimNone ? 1 : 2;
+    for (int t = 0; t < tries; ++t) {
+        // A trial bitmap as wide or as high as the canvas fails the canvas test
+        // at every position: skip drawing and blurring what can never fit.
+        const QSize size = TrialBitmapSize(q.WordFont, word, a);
+        if (size.width() >= q.CanvasBitmap.width() || size.height() >= q.CanvasBitmap.height()) {
+            a = rs.angle > 0 ? -a : a - 90;
+            continue;
+        }
+        RenderWordBitmap(q, word, a, f, Blur::Deferred);
+        Trial trial;
+        const int radius = FootprintBlurRadius(rs.density, q.CellSize, rs.antialias == Antialias::On);
+        trial.runs = FootprintRuns(BuildBlurredFootprint(q.WordBitmap, q.CellSize, radius, scratch));
+        trial.bitmapWidth = q.WordBitmap.width();
+        trial.bitmapHeight = q.WordBitmap.height();
+        if (searchPlace(q, index, trial, spiralStep)) {
+            placeWord(q, index, trial, rs, word, i, f, a);
+            return true;
+        }
+        a = rs.angle > 0 ? -a : a - 90;
+    }
+    return false;
+}
+
+void showPlacedCount(Quillmark& q, int placed)
+{
+    q.DataPanel.setText(PlacedWordsText(placed, q.WordAmount));
+}
+
+// Run-level steps before the first word: amount, gauge, random font, grid.
+void preamble(Quillmark& q, const RunSettings& rs)
+{
+    if (q.IncreaseAmount.checked())
+        q.WordAmount = q.AmountBar.position();
+    SetGaugeMaximum(q, q.WordAmount);
+    if (q.RandomFontBox.checked()) {
+        const int r = q.Random(18);
+        // With fewer than 18 fonts the draw wraps, so an entry is always chosen.
+        if (q.FontsBox.count() > 0)
+            q.FontsBox.setItemIndex(r < q.FontsBox.count() ? r : r % q.FontsBox.count());
+    }
+    SetGridParameters(q);
+    q.StringGrid.setCell(4, 0, rs.dual ? QStringLiteral("#") : QStringLiteral("x"));
+}
+
+// Lowers BaseFontSize for the next "Force 100%" pass and clears the canvas.
+void shrinkForNextPass(Quillmark& q, int pass, int placedInPass)
+{
+    const double ratio = placedInPass / ((q.WordAmount + placedInPass) / 2.0);
+    const float factor = static_cast<float>(std::min(ratio, 0.975));
+    q.BaseFontSize = std::max(12, roundEven(static_cast<double>(q.BaseFontSize * factor)));
+    if (pass < kPassLimit) {
+        q.CanvasBitmap.fill(ToArgb(q.BackgroundColour));
+        BuildOccupancyGrid(q);
+    }
+}
+
+// Puts BaseFontSize back however the placement ends.
+class BaseSizeKeeper {
+public:
+    explicit BaseSizeKeeper(Quillmark& q) : m_q(q), m_saved(q.BaseFontSize) {}
+    ~BaseSizeKeeper() { m_q.BaseFontSize = m_saved; }
+    BaseSizeKeeper(const BaseSizeKeeper&) = delete;
+    BaseSizeKeeper& operator=(const BaseSizeKeeper&) = delete;
+
+private:
+    Quillmark& m_q;
+    int m_saved;
+};
+
+} // namespace
+
+QString PlacedWordsText(int placed, int amount)
+{
+    const int percent = amount > 0 ? roundEven(100.0 * placed / amount) : 0;
+    return QStringLiteral(" Placed words: %1/%2 (%3").arg(placed).arg(amount).arg(percent) + QStringLiteral("%)");
+}
+
+bool ChooseOrientation(Quillmark& q, int n)
+{
+    const int ratio = q.ProbabilityBar.position();
+    if (q.CBRandAngle.checked()) {
+        const int row = ratio / 10;
+        return row < 10 && kOrientationPattern[row][n % 10] != 0;
+    }
+    return q.Random(100) >= ratio;
+}
+
+QPoint NextSpiralPosition(SpiralState& s, int step, int canvasWidth, int canvasHeight)
+{
+    switch (s.direction) {
+    case 1:
+        if (s.y > s.minY)
+            --s.y;
+        else {
+            s.direction = 2;
+            --s.minY;
+        }
+        break;
+    case 2:
+        if (s.x > s.minX)
+            --s.x;
+        else {
+            s.direction = 3;
+            --s.minX;
+        }
+        break;
+    case 3:
+        if (s.y < s.maxY)
+            ++s.y;
+        else {
+            s.direction = 4;
+            ++s.maxY;
+        }
+        break;
+    default:
+        if (s.x < s.maxX)
+            ++s.x;
+        else {
+            s.direction = 1;
+            ++s.maxX;
+        }
+        break;
+    }
+    const double w = canvasWidth;
+    const double h = canvasHeight;
+    return {roundEven(static_cast<double>(s.x) * step * w / h + w / 2), roundEven(h / 2 + s.y * step)};
+}
+
+int FootprintBlurRadius(int density, int cellSize, bool antialias)
+{
+    const int radius = roundEven((2.0 - density / 100.0) * cellSize - 1);
+    return antialias && radius < 1 ? 1 : radius;
+}
+
+QSize TrialBitmapSize(const DrawingFont& font, const QString& text, int angleDeg)
+{
+    const QSize e = TextExtent(font, text);
+    const double w = e.width() + 8;
+    const double h = e.height() + 8;
+    const double rad = angleDeg * std::numbers::pi / 180.0;
+    return {std::max(1, roundEven(std::abs(std::cos(rad) * w) + std::abs(std::sin(rad) * h))),
+            std::max(1, roundEven(std::abs(std::sin(rad) * w) + std::abs(std::cos(rad) * h)))};
+}
+
+void RenderWordBitmap(Quillmark& q, const QString& text, int angleDeg, int fontIndex, Blur blur)
+{
+    (void)fontIndex; // the font is already on WordFont; bent words will need the index
+    const bool antialias = q.AntialiasFlag;
+    const int radius = FootprintBlurRadius(q.DensityBar.position(), q.CellSize, antialias);
+    const QSize size = TrialBitmapSize(q.WordFont, text, angleDeg);
+    const int bw = size.width();
+    const int bh = size.height();
+    if (q.WordBitmap.width() == bw && q.WordBitmap.height() == bh && q.WordBitmap.format() == QImage::Format_ARGB32)
+        q.WordBitmap.fill(kFreeCell);
+    else {
+        q.WordBitmap = QImage(bw, bh, QImage::Format_ARGB32);
+        q.WordBitmap.fill(kFreeCell);
+    }
+    // The ink is drawn black: only where it lies matters, and black stays
+    // distinct from the white ground whatever the word's colour.
+    DrawingFont ink = q.WordFont;
+    ink.colour = 0;
+    DrawWordRotated(q.WordBitmap, ink, text, 10.0f * static_cast<float>(angleDeg),
+                    static_cast<float>(roundEven(bw / 2.0)), static_cast<float>(roundEven(bh / 2.0)),
+                    antialias ? Antialias::On : Antialias::Off);
+    q.WordFont.colour = q.CanvasFont.colour;
+    if (radius > 0 && blur == Blur::Apply)
+        StackBlur(q.WordBitmap, radius);
+}
+
+std::vector<QPoint> BuildFootprint(const QImage& wordBitmap, int cellSize)
+{
+    std::vector<QPoint> cells;
+    const int c = std::max(1, cellSize);
+    const int w = wordBitmap.width();
+    const int h = wordBitmap.height();
+    for (int y0 = 0; y0 <= h - c - 1; y0 += c) {
+        for (int x0 = 0; x0 <= w - c - 1; x0 += c) {
+            bool ink = false;
+            for (int y = y0; y < y0 + c && !ink; ++y) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(wordBitmap.constScanLine(y)) + x0;
+                for (int x = 0; x < c; ++x)
+                    if (row[x] != kFreeCell) {
+                        ink = true;
+                        break;
+                    }
+            }
+            if (ink)
+                cells.emplace_back(x0 / c, y0 / c);
+        }
+    }
+    return cells;
+}
+
+std::vector<QPoint> BuildBlurredFootprint(const QImage& wordBitmap, int cellSize, int radius,
+                                          std::vector<std::int32_t>& scratch)
+{
+    // A stack blur leaves a pixel exactly white only when every pixel within
+    // `radius` both ways (the window clipped to the bitmap) was white: its
+    // weights are all positive and its sums are truncated. So a block is inked
+    // after the blur exactly when its widened rectangle holds ink before it,
+    // which a summed-area table of the ink answers per block.
+    const int w = wordBitmap.width();
+    const int h = wordBitmap.height();
+    const int c = std::max(1, cellSize);
+    const int r = std::max(0, radius);
+    const size_t stride = static_cast<size_t>(w) + 1;
+    scratch.assign(stride * (static_cast<size_t>(h) + 1), 0);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(wordBitmap.constScanLine(y));
+        const std::int32_t* above = scratch.data() + static_cast<size_t>(y) * stride;
+        std::int32_t* sums = scratch.data() + static_cast<size_t>(y + 1) * stride;
+        std::int32_t line = 0;
+        for (int x = 0; x < w; ++x) {
+            line += row[x] != kFreeCell ? 1 : 0;
+            sums[x + 1] = above[x + 1] + line;
+        }
+    }
+    auto inkIn = [&](int x0, int y0, int x1, int y1) {
+        const std::int32_t* top = scratch.data() + static_cast<size_t>(y0) * stride;
+        const std::int32_t* bottom = scratch.data() + static_cast<size_t>(y1 + 1) * stride;
+        return bottom[x1 + 1] - bottom[x0] - top[x1 + 1] + top[x0] > 0;
+    };
+    std::vector<QPoint> cells;
+    for (int y0 = 0; y0 <= h - c - 1; y0 += c) {
+        const int top = std::max(0, y0 - r);
+        const int bottom = std::min(h - 1, y0 + c - 1 + r);
+        for (int x0 = 0; x0 <= w - c - 1; x0 += c)
+            if (inkIn(std::max(0, x0 - r), top, std::min(w - 1, x0 + c - 1 + r), bottom))
+                cells.emplace_back(x0 / c, y0 / c);
+    }
+    return cells;
+}
+
+void PlaceWords(Quillmark& q)
+{
+    q.rng.seedFromClock();
+    SetProgressDetail(q, q.lang.messages(14) + QStringLiteral("..."));
+    StartCanvas(q);
+    const RunSettings rs = readSettings(q);
+    q.CanvasFont.bold = q.BoldFlag != 0;
+    q.CanvasFont.italic = q.ItalicFlag != 0;
+    preamble(q, rs);
+
+    const long long total = OrderWordsByArea(q);
+    const int free = FreeAreaPercent(q);
+    const double area = static_cast<double>(q.CanvasBitmap.width()) * q.CanvasBitmap.height();
+    q.RunStartTime = QDateTime::currentDateTime();
+    BaseSizeKeeper keeper(q);
+    q.FinalDrawing = false;
+    if (rs.optim == kOptimForce && total > area * free / 100.0)
+        q.BaseFontSize = roundEven(q.BaseFontSize * 1.4 * (area * free / 100.0) / static_cast<double>(total));
+
+    OccupancyIndex index;
+    std::vector<std::int32_t> scratch; // reused by every footprint
+    bool cancelled = false;
+    for (int pass = 0; pass < kPassLimit && !cancelled;) {
+        int j = 1;
+        q.BentCharCount = 0;
+        int placedInPass = 0;
+        bool failure = false;
+        if (q.RunMode == 1) {
+            q.PlacedCount = 0;
+            q.PlacedWords.clear();
+        }
+        if (pass > 0)
+            q.WordIndexMap = q.OccupancyGrid.copy();
+        index.rebuild(q.GridCells, q.GridWidth, q.GridHeight);
+        for (int n = 1; n <= q.WordAmount; ++n) {
+            const int i = j < static_cast<int>(q.PlacementOrder.size()) ? q.PlacementOrder[static_cast<size_t>(j)] : 0;
+            const bool tooShort = chosenWord(q, i).size() < rs.minLength;
+            if (++j > q.UniqueWordCount)
+                j = 1;
+            if (tooShort)
+                continue;
+            if (wordStep(q, index, rs, n, i, scratch))
+                ++placedInPass;
+            else
+                failure = true;
+            SetGauge(q, n);
+            if (rs.animate)
+                q.host().showPicture(q.CanvasBitmap);
+            if (!q.ProgressRunning) {
+                SetGauge(q, 0);
+                cancelled = true;
+                break;
+            }
+            showPlacedCount(q, placedInPass);
+            if (n % 4 == 0)
+                ProcessMessages(q);
+        }
+        if (cancelled || !failure || rs.optim != kOptimForce)
+            break;
+        ++pass;
+        shrinkForNextPass(q, pass, placedInPass);
+        showPlacedCount(q, placedInPass);
+    }
+    q.BentCharTotal = q.BentCharCount;
+    FinishRun(q);
+}
+
+} // namespace qm

@@ -1,0 +1,101 @@
+#include "core/engine/word_drawing.h"
+
+#include "core/colour/word_colour.h"
+#include "platform/rounding.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <cmath>
+#include <numbers>
+
+namespace qm {
+
+namespace {
+
+// Draws `text` with the unturned box's top-left corner at `corner`, turned by
+// `degrees` about that corner.
+void drawAtCorner(QImage& bitmap, const DrawingFont& font, const QString& text, QPointF corner, double degrees,
+                  Antialias antialias)
+{
+    const QFont f = MakeFont(font, antialias);
+    QPainter p(&bitmap);
+    p.setRenderHint(QPainter::TextAntialiasing, antialias == Antialias::On);
+    p.setRenderHint(QPainter::Antialiasing, antialias == Antialias::On);
+    p.setFont(f);
+    p.setPen(ToQColor(font.colour));
+    p.translate(corner);
+    p.rotate(degrees);
+    p.drawText(QPointF(0, QFontMetrics(f).ascent()), text);
+}
+
+// The plain members turn straight and quarter-turned words 0.1 degree further.
+float offRightAngle(float angleTenths)
+{
+    return roundEven(angleTenths / 10.0) % 90 == 0 ? angleTenths + 1.0f : angleTenths;
+}
+
+} // namespace
+
+int PixelSizeForPoints(int sizePt)
+{
+    const long long n = static_cast<long long>(sizePt) * 96;
+    return static_cast<int>(n >= 0 ? (n + 36) / 72 : -((-n + 36) / 72));
+}
+
+QFont MakeFont(const DrawingFont& font, Antialias antialias)
+{
+    QFont f(font.family);
+    f.setPixelSize(std::max(1, PixelSizeForPoints(font.sizePt)));
+    f.setWeight(font.bold ? QFont::ExtraBold : QFont::Normal);
+    f.setItalic(font.italic);
+    f.setStyleStrategy(antialias == Antialias::On ? QFont::PreferAntialias : QFont::NoAntialias);
+    return f;
+}
+
+QSize TextExtent(const DrawingFont& font, const QString& text)
+{
+    const QFontMetrics m(MakeFont(font, Antialias::Off));
+    return {m.horizontalAdvance(text), m.ascent() + m.descent()};
+}
+
+void DrawWordRotated(QImage& bitmap, const DrawingFont& font, const QString& text, float angleTenths, float centreX,
+                     float centreY, Antialias antialias)
+{
+    if (antialias == Antialias::On) {
+        DrawWordSmooth(bitmap, font, text, angleTenths, centreX, centreY);
+        return;
+    }
+    const float c = offRightAngle(angleTenths);
+    const double theta = c / 1800.0 * std::numbers::pi;
+    const QSize e = TextExtent(font, text);
+    const double w = e.width();
+    const double h = e.height();
+    const int left = roundEven(centreX - (std::cos(theta) * w / 2 - std::sin(theta) * h / 2));
+    const int top = roundEven(centreY - (std::sin(theta) * w / 2 + std::cos(theta) * h / 2));
+    drawAtCorner(bitmap, font, text, QPointF(left, top), c / 10.0, Antialias::Off);
+}
+
+void DrawWordSmooth(QImage& bitmap, const DrawingFont& font, const QString& text, float angleTenths, float centreX,
+                    float centreY)
+{
+    const double theta = angleTenths / 1800.0 * std::numbers::pi;
+    const QSize e = TextExtent(font, text);
+    const double w = e.width();
+    const double h = e.height();
+    const double x0 = centreX - (std::cos(theta) * w / 2 - std::sin(theta) * h / 2);
+    const double y0 = centreY - (std::sin(theta) * w / 2 + std::cos(theta) * h / 2);
+    drawAtCorner(bitmap, font, text, QPointF(roundEven(x0), roundEven(y0)), angleTenths / 10.0, Antialias::On);
+}
+
+void DrawWordAtCorner(QImage& bitmap, const DrawingFont& font, const QString& text, float angleTenths,
+                      Antialias antialias)
+{
+    float c = angleTenths;
+    // The plain corner member tests the tenths themselves: c mod 900 = 0.
+    if (antialias == Antialias::Off && std::fmod(c, 900.0f) == 0.0f)
+        c += 1.0f;
+    drawAtCorner(bitmap, font, text, QPointF(0, 0), c / 10.0, antialias);
+}
+
+} // namespace qm

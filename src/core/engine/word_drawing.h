@@ -1,0 +1,44 @@
+#pragma once
+
+// The family that draws one straight word on a 32-bit bitmap, centred on a
+// point and turned by an angle, in the bitmap's current font. A positive angle
+// turns the text clockwise on screen; angles are given in tenths of a degree.
+
+#include "core/engine/drawing_font.h"
+
+#include <QFont>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace qm {
+
+enum class Antialias { Off, On };
+
+// Pixel height of a point size at 96 pixels per inch, rounded as MulDiv rounds.
+int PixelSizeForPoints(int sizePt);
+
+// The Qt font of a drawing font: pixel size from the point size, weight
+// ExtraBold when bold, plain glyphs unless antialiased.
+QFont MakeFont(const DrawingFont& font, Antialias antialias);
+
+// Width (horizontal advance) and height (ascent + descent) of `text`, unrotated, in pixels.
+QSize TextExtent(const DrawingFont& font, const QString& text);
+
+// Draws `text` centred on (centreX, centreY) of `bitmap` (Format_ARGB32),
+// turned by angleTenths, in the font's colour, without a background. With
+// Antialias::On this is DrawWordSmooth; otherwise straight and quarter-turned
+// words are drawn 0.1 degree off the exact angle.
+void DrawWordRotated(QImage& bitmap, const DrawingFont& font, const QString& text, float angleTenths, float centreX,
+                     float centreY, Antialias antialias);
+
+// The antialiased member: the exact angle, the text laid into its turned box.
+void DrawWordSmooth(QImage& bitmap, const DrawingFont& font, const QString& text, float angleTenths, float centreX,
+                    float centreY);
+
+// Draws `text` with its unturned top-left corner at (0, 0), turned about that
+// corner; the plain member adds 0.1 degree at multiples of 90 degrees.
+void DrawWordAtCorner(QImage& bitmap, const DrawingFont& font, const QString& text, float angleTenths,
+                      Antialias antialias);
+
+} // namespace qm

@@ -1,0 +1,117 @@
+#include "core/engine/word_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <QRect>
+
+namespace qm::test {
+namespace {
+
+// The box of the pixels that are not opaque white.
+QRect inkBox(const QImage& img)
+{
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != 0xFFFFFFFFu)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QImage blank()
+{
+    QImage img(300, 300, QImage::Format_ARGB32);
+    img.fill(0xFFFFFFFFu);
+    return img;
+}
+
+DrawingFont font(int sizePt)
+{
+    DrawingFont f;
+    f.sizePt = sizePt;
+    return f;
+}
+
+TEST(WordDrawing, PointsToPixelsAt96Dpi)
+{
+    EXPECT_EQ(PixelSizeForPoints(12), 16);
+    EXPECT_EQ(PixelSizeForPoints(28), 37); // 37.33
+    EXPECT_EQ(PixelSizeForPoints(9), 12);
+    EXPECT_EQ(PixelSizeForPoints(10), 13); // 13.33
+    EXPECT_EQ(PixelSizeForPoints(5), 7);   // 6.67
+    EXPECT_EQ(MakeFont(font(12), Antialias::Off).pixelSize(), 16);
+    DrawingFont bold = font(12);
+    bold.bold = true;
+    EXPECT_EQ(MakeFont(bold, Antialias::On).weight(), QFont::ExtraBold);
+}
+
+TEST(WordDrawing, WordsAreCentredAtEveryAngle)
+{
+    for (Antialias aa : {Antialias::Off, Antialias::On}) {
+        for (float tenths : {0.0f, 300.0f, 900.0f, -900.0f, 450.0f}) {
+            SCOPED_TRACE(tenths);
+            QImage img = blank();
+            DrawWordRotated(img, font(20), QStringLiteral("Centre"), tenths, 150, 150, aa);
+            const QRect box = inkBox(img);
+            ASSERT_FALSE(box.isEmpty());
+            // Ink sits inside the text box (descent and bearings), so allow a few pixels.
+            EXPECT_NEAR(box.center().x(), 150, 4);
+            EXPECT_NEAR(box.center().y(), 150, 5);
+            if (tenths == 900.0f || tenths == -900.0f) {
+                EXPECT_GT(box.height(), box.width() * 2); // reads top to bottom
+            }
+        }
+    }
+}
+
+TEST(WordDrawing, NinetyDegreesTurnsClockwise)
+{
+    // The first letter of a word turned clockwise lies at the top.
+    QImage img = blank();
+    DrawWordRotated(img, font(20), QStringLiteral("I____"), 900.0f, 150, 150, Antialias::Off);
+    const QRect box = inkBox(img);
+    QImage top = img.copy(box.left(), box.top(), box.width(), 12);
+    QImage bottom = img.copy(box.left(), box.bottom() - 11, box.width(), 12);
+    EXPECT_NE(inkBox(top).width(), inkBox(bottom).width());
+}
+
+TEST(WordDrawing, AmpersandIsDrawnOnce)
+{
+    const DrawingFont f = font(20);
+    EXPECT_EQ(TextExtent(f, QStringLiteral("R&D")).width(), TextExtent(f, QStringLiteral("R")).width() +
+                                                                TextExtent(f, QStringLiteral("&")).width() +
+                                                                TextExtent(f, QStringLiteral("D")).width());
+    for (Antialias aa : {Antialias::Off, Antialias::On}) {
+        QImage withAmp = blank();
+        DrawWordRotated(withAmp, f, QStringLiteral("R&D"), 0, 150, 150, aa);
+        QImage reference = blank();
+        DrawWordAtCorner(reference, f, QStringLiteral("R&D"), 0, aa);
+        EXPECT_NEAR(inkBox(withAmp).width(), inkBox(reference).width(), 1);
+        EXPECT_GT(inkBox(withAmp).width(), TextExtent(f, QStringLiteral("RD")).width());
+    }
+}
+
+TEST(WordDrawing, MeasuringAfterATurnGivesTheUnturnedWidth)
+{
+    DrawingFont f = font(16);
+    const int before = TextExtent(f, QStringLiteral("measure")).width();
+    QImage img = blank();
+    DrawWordRotated(img, f, QStringLiteral("turned"), 300.0f, 150, 150, Antialias::Off);
+    EXPECT_EQ(TextExtent(f, QStringLiteral("measure")).width(), before);
+}
+
+TEST(WordDrawing, PlainDrawingHasNoGreyEdges)
+{
+    for (Antialias aa : {Antialias::Off, Antialias::On}) {
+        QImage img = blank();
+        DrawWordRotated(img, font(24), QStringLiteral("Smooth"), 0, 150, 150, aa);
+        int grey = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                grey += (qRed(img.pixel(x, y)) != 0 && qRed(img.pixel(x, y)) != 255) ? 1 : 0;
+        EXPECT_EQ(grey > 0, aa == Antialias::On);
+    }
+}
+
+} // namespace
+} // namespace qm::test

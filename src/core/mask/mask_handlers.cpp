@@ -1,12 +1,16 @@
+#include "core/mask/mask_library.h"
 #include "core/state/handlers.h"
-
 #include "core/state/quillmark.h"
 
 namespace qm {
 
 void bindMaskHandlers(Quillmark& q)
 {
-    (void)q;
+    for (Slider* slider : {&q.AmountBar, &q.SizeRangeBar, &q.DensityBar, &q.WordAngleBar, &q.PenThickBar,
+                           &q.WordCutBar, &q.FontSizeBar, &q.ProbabilityBar, &q.CanvasSizeBar})
+        slider->onChange = [&q](Control* s) { SizeShapeChange(q, s); };
+    q.MaskBox.onChange = [&q](Control* s) { SizeShapeChange(q, s); };
+    q.CBMetric.onChange = [&q](Control* s) { CBMetricChange(q, s); };
 }
 
 } // namespace qm

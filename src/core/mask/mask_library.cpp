@@ -104,10 +104,12 @@ void ReadMaskList(Quillmark& q)
 
 void SelectAndApplyMask(Quillmark& q, int entry)
 {
-    if (q.MaskBox.itemIndex() == entry)
+    // The combo box runs its handler only when the shown text changes; two
+    // entries may show the same text, and the entry may already be selected.
+    const QString before = q.MaskBox.text();
+    q.MaskBox.setItemIndex(entry);
+    if (q.MaskBox.text() == before)
         SizeShapeChange(q, &q.MaskBox);
-    else
-        q.MaskBox.setItemIndex(entry); // runs SizeShapeChange with MaskBox as sender
 }
 
 // Applies the selected MaskBox entry. False for entry 0 (no mask), after which

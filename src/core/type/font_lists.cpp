@@ -41,25 +41,6 @@ QSet<QString> registerFolderFonts(Quillmark& q)
     return families;
 }
 
-QStringList keptFamilies(const Quillmark& q, const QSet<QString>& ownFamilies)
-{
-    QStringList all = QFontDatabase::families();
-    all.removeDuplicates();
-    if (!q.CBSysfonts.checked()) {
-        QSet<QString> keep = ownFamilies;
-        for (const QString& name : BuiltInFontNames())
-            keep.insert(folded(name));
-        all.erase(std::remove_if(all.begin(), all.end(),
-                                 [&keep](const QString& family) { return !keep.contains(folded(family)); }),
-                  all.end());
-    }
-    std::sort(all.begin(), all.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
-    return all;
-}
-
 void addSelectedFont(Quillmark& q, int index)
 {
     if (index < 0 || index >= q.FontsSelBox.count())
@@ -83,13 +64,34 @@ const QStringList& BuiltInFontNames()
     return names;
 }
 
+QStringList KeptFontFamilies(const QStringList& available, const QSet<QString>& ownNames, bool systemFonts)
+{
+    QStringList kept = available;
+    kept.removeDuplicates();
+    if (!systemFonts) {
+        QSet<QString> keep;
+        for (const QString& name : ownNames)
+            keep.insert(folded(name));
+        for (const QString& name : BuiltInFontNames())
+            keep.insert(folded(name));
+        kept.erase(std::remove_if(kept.begin(), kept.end(),
+                                  [&keep](const QString& family) { return !keep.contains(folded(family)); }),
+                   kept.end());
+    }
+    std::sort(kept.begin(), kept.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return kept;
+}
+
 void LoadFontLists(Quillmark& q)
 {
     q.SystemFontNames = QFontDatabase::families();
     ReleaseFonts(q);
     q.FontFiles.clear();
     const QSet<QString> ownFamilies = registerFolderFonts(q);
-    const QStringList families = keptFamilies(q, ownFamilies);
+    const QStringList families = KeptFontFamilies(QFontDatabase::families(), ownFamilies, q.CBSysfonts.checked());
     q.FontsBox.setItems(families);
     q.FontsSelBox.setItems(families);
     const int last = std::max(0, int(q.FontFiles.size()) - 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QStringList>
 
 namespace qm {
@@ -10,6 +11,12 @@ class Control;
 // The common font names kept in the lists when system fonts are not loaded
 // (compared without regard to case).
 const QStringList& BuiltInFontNames();
+
+// The font list from the available families, sorted without regard to case:
+// all of them when `systemFonts`, else only those whose name equals (without
+// regard to case) a built-in name or one of `ownNames` (the families and file
+// names of the program's own fonts).
+QStringList KeptFontFamilies(const QStringList& available, const QSet<QString>& ownNames, bool systemFonts);
 
 // Registers every *.ttf file of FontsFolder for this process (ids kept in
 // FontFileIds), fills FontsBox and FontsSelBox with the available families,

@@ -60,12 +60,14 @@ std::optional<std::vector<QRgb>> readGifColourMap(const QByteArray& bytes, const
     int code = 0;
     std::unique_ptr<GifFileType, DecoderCloser> gif(DGifOpen(&cursor, readFromBuffer, &code));
     if (!gif) {
-        setError(error, QStringLiteral("cannot read palette \"%1\": %2").arg(name, QString::fromUtf8(GifErrorString(code))));
+        setError(error,
+                 QStringLiteral("cannot read palette \"%1\": %2").arg(name, QString::fromUtf8(GifErrorString(code))));
         return std::nullopt;
     }
     if (DGifSlurp(gif.get()) != GIF_OK && !gif->SColorMap) {
-        setError(error, QStringLiteral("cannot read palette \"%1\": %2")
-                            .arg(name, QString::fromUtf8(GifErrorString(gif->Error))));
+        setError(
+            error,
+            QStringLiteral("cannot read palette \"%1\": %2").arg(name, QString::fromUtf8(GifErrorString(gif->Error))));
         return std::nullopt;
     }
     const ColorMapObject* map = gif->SColorMap;
@@ -118,8 +120,8 @@ QByteArray encodeGif(const QImage& indices, const std::vector<QRgb>& colours, QS
     }
     const int w = indices.width();
     const int h = indices.height();
-    bool ok = EGifPutScreenDesc(gif, w, h, 8, 0, map.get()) == GIF_OK
-              && EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr) == GIF_OK;
+    bool ok = EGifPutScreenDesc(gif, w, h, 8, 0, map.get()) == GIF_OK &&
+              EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr) == GIF_OK;
     for (int y = 0; ok && y < h; ++y) {
         std::vector<GifPixelType> line(indices.constScanLine(y), indices.constScanLine(y) + w);
         ok = EGifPutLine(gif, line.data(), w) == GIF_OK;

@@ -165,8 +165,8 @@ QPainterPath butterfly()
     antennae.cubicTo(340, 80, 310, 60, 290, 50);
     antennae.moveTo(365, 130);
     antennae.cubicTo(380, 80, 410, 60, 430, 50);
-    return centred(wings.united(body).united(stroke(antennae, 10)).united(circle(290, 50, 12)).united(circle(430, 50, 12)),
-                   0.92);
+    return centred(
+        wings.united(body).united(stroke(antennae, 10)).united(circle(290, 50, 12)).united(circle(430, 50, 12)), 0.92);
 }
 
 QPainterPath leaf()
@@ -288,14 +288,23 @@ QPainterPath ellipseShape()
 std::vector<MaskShape> maskShapes()
 {
     return {
-        {QStringLiteral("Heart"), heart()},         {QStringLiteral("Circle"), centred(circle(0, 0, 1), 0.92)},
-        {QStringLiteral("Star"), star()},           {QStringLiteral("Cloud"), cloud()},
-        {QStringLiteral("SpeechBubble"), speechBubble()}, {QStringLiteral("House"), house()},
-        {QStringLiteral("Tree"), tree()},           {QStringLiteral("Apple"), apple()},
-        {QStringLiteral("Butterfly"), butterfly()}, {QStringLiteral("Leaf"), leaf()},
-        {QStringLiteral("Fish"), fish()},           {QStringLiteral("Diamond"), diamond()},
-        {QStringLiteral("Moon"), moon()},           {QStringLiteral("Lightbulb"), lightbulb()},
-        {QStringLiteral("Arrow"), arrow()},         {QStringLiteral("Paw"), paw()},
-        {QStringLiteral("Drop"), drop()},           {QStringLiteral("Ellipse"), ellipseShape()},
+        {QStringLiteral("Heart"), heart()},
+        {QStringLiteral("Circle"), centred(circle(0, 0, 1), 0.92)},
+        {QStringLiteral("Star"), star()},
+        {QStringLiteral("Cloud"), cloud()},
+        {QStringLiteral("SpeechBubble"), speechBubble()},
+        {QStringLiteral("House"), house()},
+        {QStringLiteral("Tree"), tree()},
+        {QStringLiteral("Apple"), apple()},
+        {QStringLiteral("Butterfly"), butterfly()},
+        {QStringLiteral("Leaf"), leaf()},
+        {QStringLiteral("Fish"), fish()},
+        {QStringLiteral("Diamond"), diamond()},
+        {QStringLiteral("Moon"), moon()},
+        {QStringLiteral("Lightbulb"), lightbulb()},
+        {QStringLiteral("Arrow"), arrow()},
+        {QStringLiteral("Paw"), paw()},
+        {QStringLiteral("Drop"), drop()},
+        {QStringLiteral("Ellipse"), ellipseShape()},
     };
 }

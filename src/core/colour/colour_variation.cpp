@@ -22,8 +22,7 @@ void setVariationLabels(Quillmark& q, int n, int randomness)
     char scaled[16];
     std::snprintf(scaled, sizeof scaled, "%2.0f", randomness / 4.0);
     q.RandomLbl.setText(q.lang.interface(28) + QStringLiteral(": ") + QString::fromLatin1(scaled));
-    q.ColorDistanceLbl.setText(q.lang.interface(11)
-                               + QStringLiteral(": %1%").arg(q.ColorDistanceBar.position()));
+    q.ColorDistanceLbl.setText(q.lang.interface(11) + QStringLiteral(": %1%").arg(q.ColorDistanceBar.position()));
 }
 
 } // namespace

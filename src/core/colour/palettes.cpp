@@ -85,8 +85,8 @@ void GIFPalette(Quillmark& q, Control* sender)
     if (name.isEmpty())
         return;
     QString error;
-    const auto map = readGifColourMap(ProgramFolders::join(q.folders.ColoursFolder, name + QStringLiteral(".gif")),
-                                      &error);
+    const auto map =
+        readGifColourMap(ProgramFolders::join(q.folders.ColoursFolder, name + QStringLiteral(".gif")), &error);
     if (!map) {
         MessageDlg(q, error, MessageKind::Error, MessageButtons::Ok);
         return;

@@ -71,7 +71,8 @@ void CreateCustomColors(Quillmark& q, Control* sender)
         const int red = q.Random(255);
         const int green = q.Random(255);
         const int blue = q.Random(255);
-        q.PersonalColours[std::size_t(i)] = std::uint32_t(red) | (std::uint32_t(green) << 8) | (std::uint32_t(blue) << 16);
+        q.PersonalColours[std::size_t(i)] =
+            std::uint32_t(red) | (std::uint32_t(green) << 8) | (std::uint32_t(blue) << 16);
         paintCell(q, i);
     }
 }
@@ -108,8 +109,8 @@ bool SaveCustomPalette(Quillmark& q)
     }
     const QString path = ProgramFolders::join(q.folders.ColoursFolder, name + QStringLiteral(".gif"));
     if (QFileInfo::exists(path)) {
-        const QString text = q.lang.interface(186) + QStringLiteral(" \"") + name + QStringLiteral("\" ")
-                             + q.lang.interface(187) + u'\r' + q.lang.interface(188);
+        const QString text = q.lang.interface(186) + QStringLiteral(" \"") + name + QStringLiteral("\" ") +
+                             q.lang.interface(187) + u'\r' + q.lang.interface(188);
         if (MessageDlg(q, text, MessageKind::Confirmation, MessageButtons::YesNo) != PressedButton::Yes)
             return false;
     }

@@ -85,12 +85,24 @@ std::uint32_t HsvToRgb(int hue, int saturation, int value)
         const int qv = v - (s * v * f) / 5940;
         const int t = v - (s * v * (60 - f)) / 5940;
         switch (sector) {
-        case 0: red = v, green = t, blue = p; break;
-        case 1: red = qv, green = v, blue = p; break;
-        case 2: red = p, green = v, blue = t; break;
-        case 3: red = p, green = qv, blue = v; break;
-        case 4: red = t, green = p, blue = v; break;
-        default: red = v, green = p, blue = qv; break;
+        case 0:
+            red = v, green = t, blue = p;
+            break;
+        case 1:
+            red = qv, green = v, blue = p;
+            break;
+        case 2:
+            red = p, green = v, blue = t;
+            break;
+        case 3:
+            red = p, green = qv, blue = v;
+            break;
+        case 4:
+            red = t, green = p, blue = v;
+            break;
+        default:
+            red = v, green = p, blue = qv;
+            break;
         }
     }
     return rgb(scaleChannel(red), scaleChannel(green), scaleChannel(blue));

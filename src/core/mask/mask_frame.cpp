@@ -28,8 +28,8 @@ void FitToMaskFrame(QImage& image, std::uint32_t fillRgb)
     else
         fitted = QSize(roundEven(w / h * kMaskFrameHeight), kMaskFrameHeight);
     fitted = fitted.expandedTo(QSize(1, 1));
-    const QImage scaled = image.convertToFormat(QImage::Format_ARGB32)
-                              .scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled =
+        image.convertToFormat(QImage::Format_ARGB32).scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage frame(kMaskFrameWidth, kMaskFrameHeight, QImage::Format_ARGB32);
     frame.fill(ToArgb(fillRgb));
     {

@@ -26,8 +26,7 @@ constexpr int kAnsiEntry = 1;
 QStringList listMasks(const QString& folder, const QString& pattern)
 {
     QStringList names;
-    const QFileInfoList files =
-        QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::CaseSensitive, QDir::Name);
+    const QFileInfoList files = QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::CaseSensitive, QDir::Name);
     for (const QFileInfo& f : files)
         names.append(f.completeBaseName());
     return names;
@@ -52,8 +51,8 @@ QImage thumbnailOf(const Quillmark& q, const QImage& picture)
 QImage maskOfEntry(Quillmark& q, int entry)
 {
     if (entry < q.MaskCount)
-        return LoadMaskPicture(q, ProgramFolders::join(q.folders.MasksFolder,
-                                                       q.MaskNames.value(entry - 1) + QStringLiteral(".jpg")));
+        return LoadMaskPicture(
+            q, ProgramFolders::join(q.folders.MasksFolder, q.MaskNames.value(entry - 1) + QStringLiteral(".jpg")));
     if (QFileInfo::exists(OnTheFlyMaskPath(q)))
         return LoadMaskPicture(q, OnTheFlyMaskPath(q));
     return q.MaskImgView.image().convertToFormat(QImage::Format_ARGB32);
@@ -84,8 +83,8 @@ bool SaveOnTheFlyMask(Quillmark& q)
     QSaveFile file(OnTheFlyMaskPath(q));
     QImageWriter writer(&file, "jpeg");
     writer.setQuality(kMaskJpegQuality);
-    const bool ok = file.open(QIODevice::WriteOnly)
-                    && writer.write(q.MaskImgView.image().convertToFormat(QImage::Format_RGB32)) && file.commit();
+    const bool ok = file.open(QIODevice::WriteOnly) &&
+                    writer.write(q.MaskImgView.image().convertToFormat(QImage::Format_RGB32)) && file.commit();
     if (!ok)
         MessageDlg(q, QStringLiteral("cannot write the mask \"%1\": %2").arg(file.fileName(), writer.errorString()),
                    MessageKind::Error, MessageButtons::Ok);
@@ -94,8 +93,8 @@ bool SaveOnTheFlyMask(Quillmark& q)
 
 void ReadMaskList(Quillmark& q)
 {
-    q.MaskNames = listMasks(q.folders.MasksFolder, QStringLiteral("m_*.jpg"))
-                  + listMasks(q.folders.MasksFolder, QStringLiteral("o_*.jpg"));
+    q.MaskNames = listMasks(q.folders.MasksFolder, QStringLiteral("m_*.jpg")) +
+                  listMasks(q.folders.MasksFolder, QStringLiteral("o_*.jpg"));
     q.MaskCount = int(q.MaskNames.size()) + 1;
     q.MaskIndex = 0;
     q.MaskBox.setItems(QStringList{q.lang.interface(62)} + q.MaskNames + QStringList{q.lang.interface(63)});

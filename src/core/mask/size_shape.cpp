@@ -22,8 +22,8 @@ QString withNumber(const QString& text, int value, const char* unit = "")
 void refreshShapeLabels(Quillmark& q)
 {
     q.AmountLbl.setText(withNumber(q.lang.interface(7), q.AmountBar.position()));
-    q.SizeRangeLbl.setText(q.lang.interface(69) + QStringLiteral(": ")
-                           + q.lang.interface(69 + q.SizeRangeBar.position()));
+    q.SizeRangeLbl.setText(q.lang.interface(69) + QStringLiteral(": ") +
+                           q.lang.interface(69 + q.SizeRangeBar.position()));
     q.DensityLbl.setText(withNumber(q.lang.interface(15), q.DensityBar.position(), "%"));
     q.WordAngleLbl.setText(withNumber(q.lang.interface(92), q.WordAngleBar.position(), "°"));
     q.PenThickLbl.setText(withNumber(q.lang.interface(26), q.PenThickBar.position()));
@@ -35,10 +35,10 @@ void refreshShapeLabels(Quillmark& q)
     const bool ansi = q.CBMetric.itemIndex() == 1;
     const PaperLabel paper = PaperAt(ansi ? PaperUnit::Ansi : PaperUnit::Metric, q.CanvasSizeBar.position());
     q.CanvasSizeLbl.setText(q.lang.interface(10) + QStringLiteral(": ") + paper.name);
-    q.SizeLbl.setText(q.lang.interface(213)
-                      + QStringLiteral(": %1 x %2 %3 (%4)")
-                            .arg(paper.shortSide, paper.longSide,
-                                 ansi ? QStringLiteral("inch") : QStringLiteral("cm"), paper.name));
+    q.SizeLbl.setText(q.lang.interface(213) + QStringLiteral(": %1 x %2 %3 (%4)")
+                                                  .arg(paper.shortSide, paper.longSide,
+                                                       ansi ? QStringLiteral("inch") : QStringLiteral("cm"),
+                                                       paper.name));
 }
 
 } // namespace

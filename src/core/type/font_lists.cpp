@@ -53,14 +53,25 @@ void addSelectedFont(Quillmark& q, int index)
 
 const QStringList& BuiltInFontNames()
 {
-    static const QStringList names = {
-        QStringLiteral("Arial"),          QStringLiteral("Black Chancery"),      QStringLiteral("Book Antiqua"),
-        QStringLiteral("Bookman Old Style"), QStringLiteral("Century Gothic"),   QStringLiteral("Comic Sans MS"),
-        QStringLiteral("Courier New"),    QStringLiteral("Garamond"),            QStringLiteral("Georgia"),
-        QStringLiteral("Lucinda Console"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Palatino Linotype"),
-        QStringLiteral("Sylfaen"),        QStringLiteral("Tahoma"),              QStringLiteral("Thickhead"),
-        QStringLiteral("Times New Roman"), QStringLiteral("Trebuchet MS"),       QStringLiteral("Typewriter"),
-        QStringLiteral("Verdana")};
+    static const QStringList names = {QStringLiteral("Arial"),
+                                      QStringLiteral("Black Chancery"),
+                                      QStringLiteral("Book Antiqua"),
+                                      QStringLiteral("Bookman Old Style"),
+                                      QStringLiteral("Century Gothic"),
+                                      QStringLiteral("Comic Sans MS"),
+                                      QStringLiteral("Courier New"),
+                                      QStringLiteral("Garamond"),
+                                      QStringLiteral("Georgia"),
+                                      QStringLiteral("Lucinda Console"),
+                                      QStringLiteral("Microsoft Sans Serif"),
+                                      QStringLiteral("Palatino Linotype"),
+                                      QStringLiteral("Sylfaen"),
+                                      QStringLiteral("Tahoma"),
+                                      QStringLiteral("Thickhead"),
+                                      QStringLiteral("Times New Roman"),
+                                      QStringLiteral("Trebuchet MS"),
+                                      QStringLiteral("Typewriter"),
+                                      QStringLiteral("Verdana")};
     return names;
 }
 

@@ -13,18 +13,17 @@ TEST(HsvToRgb, ConvertsWrapsAndClamps)
         int h, s, v;
         std::uint32_t rgb;
     } kCases[] = {
-        {0, 99, 99, 0x0000FF},    // pure red; 99 is the top of the scale
-        {120, 99, 99, 0x00FF00},  // green
-        {240, 99, 99, 0xFF0000},  // blue
-        {360, 99, 99, 0x0000FF},  // 360 wraps to 0
-        {-10, 99, 99, 0x2C00FF},  // -10 wraps to 350: blue round(17 / 99 * 255) = 44
-        {60, 50, 99, 0x7EFFFF},   // yellow at half saturation: blue round(49 / 99 * 255) = 126
-        {200, 0, 50, 0x818181},   // no saturation: grey round(50 / 99 * 255) = 129
-        {200, 0, 99, 0xFFFFFF},
-        {30, 99, 0, 0x000000},    // no value: black
-        {0, 150, 99, 0x0000FF},   // saturation clamped to 99
-        {0, 99, -5, 0x000000},    // value clamped to 0
-        {0, 99, 140, 0x0000FF},   // value clamped to 99
+        {0, 99, 99, 0x0000FF},                          // pure red; 99 is the top of the scale
+        {120, 99, 99, 0x00FF00},                        // green
+        {240, 99, 99, 0xFF0000},                        // blue
+        {360, 99, 99, 0x0000FF},                        // 360 wraps to 0
+        {-10, 99, 99, 0x2C00FF},                        // -10 wraps to 350: blue round(17 / 99 * 255) = 44
+        {60, 50, 99, 0x7EFFFF},                         // yellow at half saturation: blue round(49 / 99 * 255) = 126
+        {200, 0, 50, 0x818181},                         // no saturation: grey round(50 / 99 * 255) = 129
+        {200, 0, 99, 0xFFFFFF},  {30, 99, 0, 0x000000}, // no value: black
+        {0, 150, 99, 0x0000FF},                         // saturation clamped to 99
+        {0, 99, -5, 0x000000},                          // value clamped to 0
+        {0, 99, 140, 0x0000FF},                         // value clamped to 99
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.h << ", " << c.s << ", " << c.v);

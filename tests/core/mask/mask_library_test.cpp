@@ -36,8 +36,7 @@ TEST_F(MaskLibraryTest, ListsLibraryMasksThenOwnMasks)
     ReadMaskList(q());
     EXPECT_EQ(q().MaskCount, 4);
     EXPECT_EQ(q().MaskIndex, 0);
-    EXPECT_EQ(q().MaskBox.items(),
-              (QStringList{q().lang.interface(62), "m_a", "m_b", "o_c", q().lang.interface(63)}));
+    EXPECT_EQ(q().MaskBox.items(), (QStringList{q().lang.interface(62), "m_a", "m_b", "o_c", q().lang.interface(63)}));
     EXPECT_EQ(q().MaskBox.itemIndex(), 0);
     EXPECT_TRUE(q().NoMaskLbl.visible());
 }
@@ -129,7 +128,7 @@ TEST_F(MaskLibraryTest, LoadMaskFileMakesTheEditorsMask)
     EXPECT_EQ(q().MaskIndex, q().MaskCount);
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("m_OnTheFly.jpg"))));
     EXPECT_EQ(q().MaskBitmap.size(), QSize(725, 513));
-    EXPECT_LT(qRed(q().MaskBitmap.pixel(20, 256)), 30);  // black band
+    EXPECT_LT(qRed(q().MaskBitmap.pixel(20, 256)), 30);   // black band
     EXPECT_GT(qRed(q().MaskBitmap.pixel(362, 256)), 225); // the picture
 
     // Loading again while the editor's entry is selected applies it again.
@@ -161,7 +160,7 @@ TEST_F(MaskLibraryTest, AnsiRunsGiveTheMaskTheCanvasProportions)
     const QImage reframed = LoadMaskPicture(q(), path(QStringLiteral("m_a.jpg")));
     ASSERT_EQ(reframed.size(), QSize(200, 160));
     EXPECT_EQ(reframed.pixel(100, 10), 0xFF000000u); // new rows are black
-    EXPECT_GT(qRed(reframed.pixel(100, 80)), 200);    // the content stays centred
+    EXPECT_GT(qRed(reframed.pixel(100, 80)), 200);   // the content stays centred
     q().CBMetric.setItemIndex(0);
     EXPECT_EQ(LoadMaskPicture(q(), path(QStringLiteral("m_a.jpg"))).size(), QSize(200, 100));
 }

@@ -49,9 +49,8 @@ TEST_F(FontListTest, ListsTheProgramsOwnFontsSorted)
         EXPECT_FALSE(fonts.contains(QStringLiteral("Hack")));
     }
     QStringList sorted = fonts;
-    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     EXPECT_EQ(fonts, sorted);
     EXPECT_EQ(q().FontFiles.size(), q().FontFileIds.size());
     EXPECT_EQ(q().SelFontsList.items(), QStringList{q().FontsBox.text()});

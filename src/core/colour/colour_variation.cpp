@@ -79,4 +79,15 @@ void BackColorBarChange(Quillmark& q, Control* sender)
     q.BackPanel.setColour(q.PaletteColours[std::size_t(std::clamp(q.BackgroundIndex, 0, 102))]);
 }
 
+void BackShapeMouseUp(Quillmark& q)
+{
+    const auto chosen = q.host().colourDialog(q.BackShape.colour());
+    if (!chosen)
+        return;
+    const std::uint32_t colour = *chosen & 0xFFFFFFu;
+    q.BackShape.setColour(colour);
+    q.Panel12.setColour(colour);
+    q.SchemePanel.setColour(colour);
+}
+
 } // namespace qm

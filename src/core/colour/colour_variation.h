@@ -18,4 +18,8 @@ void SelectColorSet(Quillmark& q, Control* sender);
 // Also run without a sender after a palette is read.
 void BackColorBarChange(Quillmark& q, Control* sender = nullptr);
 
+// A release on BackShape: the colour dialog chooses the background of the
+// variation and the scheme (BackShape, Panel12, SchemePanel). Cancel changes nothing.
+void BackShapeMouseUp(Quillmark& q);
+
 } // namespace qm

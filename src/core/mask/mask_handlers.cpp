@@ -1,3 +1,4 @@
+#include "core/mask/mask_editor.h"
 #include "core/mask/mask_library.h"
 #include "core/state/handlers.h"
 #include "core/state/quillmark.h"
@@ -11,6 +12,9 @@ void bindMaskHandlers(Quillmark& q)
         slider->onChange = [&q](Control* s) { SizeShapeChange(q, s); };
     q.MaskBox.onChange = [&q](Control* s) { SizeShapeChange(q, s); };
     q.CBMetric.onChange = [&q](Control* s) { CBMetricChange(q, s); };
+    for (RadioButton* button : {&q.CBPen, &q.CBErase, &q.RBMask1, &q.RBMask2})
+        button->onClick = [&q](Control* s) { SetDrawMode(q, s); };
+    q.ResetMaskBtn.onClick = [&q](Control* s) { ResetMaskBtnClick(q, s); };
 }
 
 } // namespace qm

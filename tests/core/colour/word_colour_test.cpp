@@ -214,5 +214,16 @@ TEST_F(WordColourTest, BackColorBarPicksTheBackgroundEntry)
     EXPECT_EQ(q().BackPanel.colour(), kButtonFaceColour);
 }
 
+TEST_F(WordColourTest, BackShapeTakesTheChosenColourUnlessCancelled)
+{
+    host.colourAnswers = {0x204060u, std::nullopt};
+    BackShapeMouseUp(q());
+    EXPECT_EQ(q().BackShape.colour(), 0x204060u);
+    EXPECT_EQ(q().Panel12.colour(), 0x204060u);
+    EXPECT_EQ(q().SchemePanel.colour(), 0x204060u);
+    BackShapeMouseUp(q());
+    EXPECT_EQ(q().BackShape.colour(), 0x204060u);
+}
+
 } // namespace
 } // namespace qm::test

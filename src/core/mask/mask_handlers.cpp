@@ -1,5 +1,6 @@
 #include "core/mask/mask_editor.h"
 #include "core/mask/mask_library.h"
+#include "core/mask/picture_mask.h"
 #include "core/state/handlers.h"
 #include "core/state/quillmark.h"
 
@@ -14,6 +15,7 @@ void bindMaskHandlers(Quillmark& q)
     q.CBMetric.onChange = [&q](Control* s) { CBMetricChange(q, s); };
     for (RadioButton* button : {&q.CBPen, &q.CBErase, &q.RBMask1, &q.RBMask2})
         button->onClick = [&q](Control* s) { SetDrawMode(q, s); };
+    q.CBAsMask.onClick = [&q](Control* s) { CBAsMaskClick(q, s); };
     q.ResetMaskBtn.onClick = [&q](Control* s) { ResetMaskBtnClick(q, s); };
 }
 

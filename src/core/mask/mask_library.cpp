@@ -149,7 +149,7 @@ bool LoadMaskFile(Quillmark& q, const QString& fileName)
     return true;
 }
 
-void LoadMaskCommand(Quillmark& q)
+FileDialogRequest OpenPictureDialogRequest(const Quillmark& q)
 {
     FileDialogRequest request;
     request.title = QStringLiteral("Open picture");
@@ -158,7 +158,12 @@ void LoadMaskCommand(Quillmark& q)
         "(*.jpg)|*.jpg|Bitmaps (*.bmp)|*.bmp|Portable Network Graphics (*.png)|*.png|Icons (*.ico)|*.ico|Enhanced "
         "Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf");
     request.fileName = q.LastPictureFile;
-    const auto choice = q.host().openFileDialog(request);
+    return request;
+}
+
+void LoadMaskCommand(Quillmark& q)
+{
+    const auto choice = q.host().openFileDialog(OpenPictureDialogRequest(q));
     if (!choice)
         return;
     q.LastPictureFile = choice->path;

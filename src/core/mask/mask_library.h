@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/host.h"
+
 #include <QImage>
 #include <QString>
 
@@ -19,6 +21,9 @@ QImage LoadMaskPicture(Quillmark& q, const QString& fileName);
 // editor's entry of MaskBox is selected and applied. False (after a message)
 // when the file cannot be read.
 bool LoadMaskFile(Quillmark& q, const QString& fileName);
+
+// The picture dialog of "Load mask" and "Open picture", proposing the file chosen last.
+FileDialogRequest OpenPictureDialogRequest(const Quillmark& q);
 
 // "Load mask" from the menu: asks for a picture file, then LoadMaskFile.
 void LoadMaskCommand(Quillmark& q);

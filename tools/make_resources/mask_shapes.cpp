@@ -157,16 +157,17 @@ QPainterPath apple()
 
 QPainterPath butterfly()
 {
-    QPainterPath wings = ellipse(255, 185, 150, 110, -35).united(ellipse(465, 185, 150, 110, 35));
-    wings = wings.united(ellipse(290, 335, 100, 78, 35)).united(ellipse(430, 335, 100, 78, -35));
-    const QPainterPath body = ellipse(360, 265, 34, 150);
+    // Each wing's long axis points away from the body, so the four wings stay apart.
+    QPainterPath wings = ellipse(240, 165, 150, 95, 30).united(ellipse(480, 165, 150, 95, -30));
+    wings = wings.united(ellipse(280, 335, 100, 68, -40)).united(ellipse(440, 335, 100, 68, 40));
+    const QPainterPath body = ellipse(360, 250, 24, 150);
     QPainterPath antennae;
-    antennae.moveTo(355, 130);
-    antennae.cubicTo(340, 80, 310, 60, 290, 50);
-    antennae.moveTo(365, 130);
-    antennae.cubicTo(380, 80, 410, 60, 430, 50);
-    return centred(
-        wings.united(body).united(stroke(antennae, 10)).united(circle(290, 50, 12)).united(circle(430, 50, 12)), 0.92);
+    antennae.moveTo(352, 115);
+    antennae.cubicTo(340, 70, 315, 45, 290, 30);
+    antennae.moveTo(368, 115);
+    antennae.cubicTo(380, 70, 405, 45, 430, 30);
+    const QPainterPath tips = circle(290, 30, 13).united(circle(430, 30, 13));
+    return centred(wings.united(body).united(stroke(antennae, 10)).united(tips), 0.92);
 }
 
 QPainterPath leaf()

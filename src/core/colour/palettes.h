@@ -5,12 +5,18 @@ namespace qm {
 class Quillmark;
 class Control;
 
-// Copies the personal colours into the palette table (before a run with
-// personal colours, and before each source of a multiple-source run).
+// Copies the first CustomBar personal colours into the palette table (before a
+// run with personal colours, and before each source of a multiple-source run);
+// BackColorBar and BackPanel are left alone.
 void ApplyCustomColors(Quillmark& q);
-// Reads ColoursFolder's palette files into GifColorBox.
+// Lists the *.gif files of ColoursFolder, sorted by name, into PaletteNames and
+// GifColorBox; BackgroundIndex becomes 1 and entry 0 is selected.
 void ReadPaletteList(Quillmark& q);
-// Reads the palette chosen in GifColorBox into the palette table.
+// Reads the palette chosen in GifColorBox into the palette table (its colours
+// without pure black and white, then white and black). A file that cannot be
+// read gives an error message and leaves the table as it was.
 void GIFPalette(Quillmark& q, Control* sender);
+// Shows the palette table (1 to PaletteCount + 2) in the colour strip EditImg.
+void DrawPaletteStrip(Quillmark& q);
 
 } // namespace qm

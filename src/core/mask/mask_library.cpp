@@ -1,33 +1,173 @@
 #include "core/mask/mask_library.h"
 
+#include "core/colour/word_colour.h"
+#include "core/mask/mask_frame.h"
+#include "core/shell/messages.h"
 #include "core/state/quillmark.h"
+#include "platform/rounding.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
 
 #include <stdexcept>
 
 namespace qm {
 
-// Placeholder mask rules; the mask subsystem replaces them.
+namespace {
+
+// The JPEG quality of the on-the-fly mask: masks are black and white, so a high
+// quality keeps their edges clean.
+constexpr int kMaskJpegQuality = 95;
+constexpr int kAnsiEntry = 1;
+
+QStringList listMasks(const QString& folder, const QString& pattern)
+{
+    QStringList names;
+    const QFileInfoList files = QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::CaseSensitive, QDir::Name);
+    for (const QFileInfo& f : files)
+        names.append(f.completeBaseName());
+    return names;
+}
+
+QImage readPicture(const QString& fileName, QString* error)
+{
+    QImageReader reader(fileName);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        *error = QStringLiteral("cannot read the picture \"%1\": %2").arg(fileName, reader.errorString());
+    return image;
+}
+
+QImage thumbnailOf(const Quillmark& q, const QImage& picture)
+{
+    return picture.scaled(q.MaskImg32.designWidth(), q.MaskImg32.designHeight(), Qt::KeepAspectRatio,
+                          Qt::SmoothTransformation);
+}
+
+QImage maskOfEntry(Quillmark& q, int entry)
+{
+    if (entry < q.MaskCount)
+        return LoadMaskPicture(
+            q, ProgramFolders::join(q.folders.MasksFolder, q.MaskNames.value(entry - 1) + QStringLiteral(".jpg")));
+    if (QFileInfo::exists(OnTheFlyMaskPath(q)))
+        return LoadMaskPicture(q, OnTheFlyMaskPath(q));
+    return q.MaskImgView.image().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
 QImage LoadMaskPicture(Quillmark& q, const QString& fileName)
 {
-    QImage image(fileName);
+    QString error;
+    QImage image = readPicture(fileName, &error);
     if (image.isNull())
-        throw std::runtime_error("cannot read mask \"" + fileName.toStdString() + "\"");
-    return image.convertToFormat(QImage::Format_ARGB32);
+        throw std::runtime_error(error.toStdString());
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    // Library masks are drawn for the metric papers; an ANSI canvas is squarer.
+    if (q.ProgressRunning && q.CBMetric.itemIndex() == kAnsiEntry && q.CanvasWidth > 0)
+        image = ReframeToRatio(image, double(q.CanvasHeight) / q.CanvasWidth);
+    return image;
+}
+
+QString OnTheFlyMaskPath(const Quillmark& q)
+{
+    return ProgramFolders::join(q.folders.MasksFolder, QStringLiteral("m_OnTheFly.jpg"));
+}
+
+bool SaveOnTheFlyMask(Quillmark& q)
+{
+    QSaveFile file(OnTheFlyMaskPath(q));
+    QImageWriter writer(&file, "jpeg");
+    writer.setQuality(kMaskJpegQuality);
+    const bool ok = file.open(QIODevice::WriteOnly) &&
+                    writer.write(q.MaskImgView.image().convertToFormat(QImage::Format_RGB32)) && file.commit();
+    if (!ok)
+        MessageDlg(q, QStringLiteral("cannot write the mask \"%1\": %2").arg(file.fileName(), writer.errorString()),
+                   MessageKind::Error, MessageButtons::Ok);
+    return ok;
+}
+
+void ReadMaskList(Quillmark& q)
+{
+    q.MaskNames = listMasks(q.folders.MasksFolder, QStringLiteral("m_*.jpg")) +
+                  listMasks(q.folders.MasksFolder, QStringLiteral("o_*.jpg"));
+    q.MaskCount = int(q.MaskNames.size()) + 1;
+    q.MaskIndex = 0;
+    q.MaskBox.setItems(QStringList{q.lang.interface(62)} + q.MaskNames + QStringList{q.lang.interface(63)});
+    SelectAndApplyMask(q, 0);
+}
+
+void SelectAndApplyMask(Quillmark& q, int entry)
+{
+    // The combo box runs its handler only when the shown text changes; two
+    // entries may show the same text, and the entry may already be selected.
+    const QString before = q.MaskBox.text();
+    q.MaskBox.setItemIndex(entry);
+    if (q.MaskBox.text() == before)
+        SizeShapeChange(q, &q.MaskBox);
+}
+
+// Applies the selected MaskBox entry. False for entry 0 (no mask), after which
+// the rest of SizeShapeChange is skipped.
+bool ApplyMaskEntry(Quillmark& q)
+{
+    const int entry = q.MaskBox.itemIndex() < 0 ? 0 : q.MaskBox.itemIndex();
+    q.MaskIndex = entry;
+    q.NoMaskLbl.setVisible(entry == 0);
+    if (entry == 0) {
+        QImage face(q.MaskImg32.designWidth(), q.MaskImg32.designHeight(), QImage::Format_ARGB32);
+        face.fill(ToArgb(kButtonFaceColour));
+        q.MaskImg32.setImage(face);
+        return false;
+    }
+    try {
+        q.MaskBitmap = maskOfEntry(q, entry);
+    } catch (const std::runtime_error& e) {
+        MessageDlg(q, QString::fromStdString(e.what()), MessageKind::Error, MessageButtons::Ok);
+        return true;
+    }
+    q.MaskImg32.setImage(thumbnailOf(q, q.MaskBitmap));
+    return true;
 }
 
 bool LoadMaskFile(Quillmark& q, const QString& fileName)
 {
-    QImage image(fileName);
-    if (image.isNull())
+    QString error;
+    QImage picture = readPicture(fileName, &error);
+    if (picture.isNull()) {
+        MessageDlg(q, error, MessageKind::Error, MessageButtons::Ok);
         return false;
-    q.MaskImgView.setImage(image.convertToFormat(QImage::Format_ARGB32));
-    q.MaskBox.setItemIndex(q.MaskCount);
-    q.MaskIndex = q.MaskCount;
+    }
+    FitToMaskFrame(picture, 0x000000u);
+    q.MaskImgView.setImage(picture);
+    SaveOnTheFlyMask(q);
+    SelectAndApplyMask(q, q.MaskCount);
     return true;
 }
 
-void ReadMaskList(Quillmark& q) {}
+FileDialogRequest OpenPictureDialogRequest(const Quillmark& q)
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open picture");
+    request.filter = QStringLiteral(
+        "All (*.jpg;*.bmp;*.png;*.ico;*.emf;*.wmf)|*.jpg;*.bmp;*.png;*.ico;*.emf;*.wmf|Compressed bitmap "
+        "(*.jpg)|*.jpg|Bitmaps (*.bmp)|*.bmp|Portable Network Graphics (*.png)|*.png|Icons (*.ico)|*.ico|Enhanced "
+        "Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf");
+    request.fileName = q.LastPictureFile;
+    return request;
+}
 
-void SizeShapeChange(Quillmark& q, Control* sender) {}
+void LoadMaskCommand(Quillmark& q)
+{
+    const auto choice = q.host().openFileDialog(OpenPictureDialogRequest(q));
+    if (!choice)
+        return;
+    q.LastPictureFile = choice->path;
+    LoadMaskFile(q, choice->path);
+}
 
 } // namespace qm

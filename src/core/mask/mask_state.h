@@ -1,19 +1,22 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace qm {
 
 struct MaskState {
-    QStringList MaskNames;     // library names without ".jpg"; MaskNames[0] is entry 1 of MaskBox
-    int MaskCount = 1;         // number of names + 1: the MaskBox entry of the editor's mask
-    int MaskIndex = 0;         // the entry last applied (0 no mask)
-    QImage PictureHolder;      // the picture opened with "Open picture"
-    QString LastPictureFile;   // the file last chosen in the picture dialog
+    QStringList MaskNames;   // library names without ".jpg"; MaskNames[0] is entry 1 of MaskBox
+    int MaskCount = 1;       // number of names + 1: the MaskBox entry of the editor's mask
+    int MaskIndex = 0;       // the entry last applied (0 no mask)
+    QImage PictureHolder;    // the picture opened with "Open picture"
+    QString LastPictureFile; // the file last chosen in the picture dialog
     int PictureWidth = 0;
     int PictureHeight = 0;
     bool PictureLoaded = false;
@@ -23,6 +26,10 @@ struct MaskState {
     bool LayeredMaskOn = false;
     std::vector<QImage> LayeredPicture;
     QImage LayerMask;
+    std::uint32_t PenColour = 0xFFFFFFu; // the mask editor's pen, an RGB colour value
+    bool MaskDrawing = false;            // from a press on the editor to the release
+    QPoint PenPosition;                  // in pixels of the editor's picture
+    std::deque<QImage> MaskUndo;         // the editor's undo steps, oldest first
 };
 
 } // namespace qm

@@ -4,15 +4,21 @@
 
 namespace qm {
 
-// Placeholder font rules; the typography subsystem replaces them.
 int ChooseWordFont(Quillmark& q)
 {
+    const int count = q.SelIndexList.count();
+    if (count > 1) {
+        bool ok = false;
+        const int index = q.SelIndexList.items()[q.Random(count)].toInt(&ok);
+        if (ok)
+            return index;
+    }
     return std::max(q.FontsBox.itemIndex(), 0);
 }
 
 QString FontNameAt(const Quillmark& q, int fontIndex)
 {
-    return q.FontsBox.count() > 0 ? q.FontsBox.item(fontIndex) : QStringLiteral("DejaVu Sans");
+    return q.FontsBox.item(fontIndex);
 }
 
 } // namespace qm

@@ -1,12 +1,21 @@
 #include "core/state/handlers.h"
-
 #include "core/state/quillmark.h"
+#include "core/type/font_lists.h"
 
 namespace qm {
 
 void bindTypeHandlers(Quillmark& q)
 {
-    (void)q;
+    q.FontsBox.onChange = [&q](Control* s) { FontsBoxChange(q, s); };
+    for (Button* button : {&q.AddFontBtn, &q.DelFontBtn, &q.AddAllFontsBtn, &q.DelAllFontsBtn})
+        button->onClick = [&q](Control* s) { AddOrDelFont(q, s); };
+    for (ComboBox* box : {&q.FontSizeBox, &q.QualityBox, &q.OptimBox})
+        box->onChange = [&q](Control* s) { SetFontSize(q, s); };
+    for (Button* button : {&q.IncBtn, &q.DecBtn})
+        button->onClick = [&q](Control* s) { SetFontSize(q, s); };
+    for (CheckBox* box : {&q.BoldBtn, &q.ItalicBtn, &q.AliasBtn})
+        box->onClick = [&q](Control* s) { SetFontSize(q, s); };
+    q.CBSysfonts.onClick = [&q](Control* s) { SetSystemFonts(q, s); };
 }
 
 } // namespace qm

@@ -1,0 +1,169 @@
+#include "core/mask/mask_frame.h"
+#include "core/mask/mask_library.h"
+#include "support/quillmark_fixture.h"
+
+#include <QFileInfo>
+
+namespace qm::test {
+namespace {
+
+class MaskLibraryTest : public QuillmarkFixture {
+protected:
+    void SetUp() override
+    {
+        QuillmarkFixture::SetUp();
+        q().folders.MasksFolder = dir.path();
+    }
+
+    // A white disc on black, saved as a JPEG mask in the scratch folder.
+    void writeMask(const QString& fileName, QSize size = QSize(80, 60))
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                if (QPoint(x - size.width() / 2, y - size.height() / 2).manhattanLength() < size.height() / 3)
+                    image.setPixel(x, y, qRgb(255, 255, 255));
+        ASSERT_TRUE(image.save(path(fileName), "JPEG", 95));
+    }
+};
+
+TEST_F(MaskLibraryTest, ListsLibraryMasksThenOwnMasks)
+{
+    for (const char* name : {"o_c.jpg", "m_b.jpg", "m_a.jpg"})
+        writeMask(QString::fromLatin1(name));
+    writeMask(QStringLiteral("x_other.jpg"));
+    ReadMaskList(q());
+    EXPECT_EQ(q().MaskCount, 4);
+    EXPECT_EQ(q().MaskIndex, 0);
+    EXPECT_EQ(q().MaskBox.items(), (QStringList{q().lang.interface(62), "m_a", "m_b", "o_c", q().lang.interface(63)}));
+    EXPECT_EQ(q().MaskBox.itemIndex(), 0);
+    EXPECT_TRUE(q().NoMaskLbl.visible());
+}
+
+TEST_F(MaskLibraryTest, ASingleMaskIsListedOnce)
+{
+    writeMask(QStringLiteral("m_a.jpg"));
+    ReadMaskList(q());
+    EXPECT_EQ(q().MaskCount, 2);
+    EXPECT_EQ(q().MaskBox.items(), (QStringList{q().lang.interface(62), "m_a", q().lang.interface(63)}));
+}
+
+TEST_F(MaskLibraryTest, SelectingAnEntryLoadsItsMask)
+{
+    writeMask(QStringLiteral("m_a.jpg"), QSize(80, 60));
+    ReadMaskList(q());
+    q().MaskBox.setItemIndex(1);
+    EXPECT_EQ(q().MaskIndex, 1);
+    EXPECT_FALSE(q().NoMaskLbl.visible());
+    EXPECT_EQ(q().MaskBitmap.size(), QSize(80, 60));
+    EXPECT_EQ(q().MaskBitmap.format(), QImage::Format_ARGB32);
+    EXPECT_GT(qRed(q().MaskBitmap.pixel(40, 30)), 200);
+    EXPECT_LT(qRed(q().MaskBitmap.pixel(2, 2)), 50);
+    EXPECT_FALSE(q().MaskImg32.image().isNull());
+    q().MaskBox.setItemIndex(0);
+    EXPECT_EQ(q().MaskIndex, 0);
+    EXPECT_TRUE(q().NoMaskLbl.visible());
+}
+
+TEST_F(MaskLibraryTest, AMaskThatCannotBeReadGivesAMessage)
+{
+    writeMask(QStringLiteral("m_a.jpg"));
+    writeFile(QStringLiteral("m_broken.jpg"), QByteArray("not a picture"));
+    ReadMaskList(q());
+    q().MaskBox.setItemIndex(2);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].text.contains(QStringLiteral("m_broken.jpg")));
+    EXPECT_EQ(q().MaskIndex, 2);
+}
+
+TEST_F(MaskLibraryTest, FitToMaskFrameCentresASquareBetweenBands)
+{
+    QImage square(1000, 1000, QImage::Format_ARGB32);
+    square.fill(0xFFFFFFFFu);
+    FitToMaskFrame(square, 0x000000u);
+    ASSERT_EQ(square.size(), QSize(725, 513));
+    // 513 × 513 in the middle: x from 106 to 618.
+    EXPECT_EQ(square.pixel(50, 256), 0xFF000000u);
+    EXPECT_EQ(square.pixel(105, 256), 0xFF000000u);
+    EXPECT_EQ(square.pixel(107, 256), 0xFFFFFFFFu);
+    EXPECT_EQ(square.pixel(617, 256), 0xFFFFFFFFu);
+    EXPECT_EQ(square.pixel(620, 256), 0xFF000000u);
+    EXPECT_EQ(square.pixel(362, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(square.pixel(362, 512), 0xFFFFFFFFu);
+}
+
+TEST_F(MaskLibraryTest, FitToMaskFrameScalesFramePicturesWithoutBands)
+{
+    QImage picture(1450, 1026, QImage::Format_ARGB32);
+    picture.fill(0xFFFFFFFFu);
+    FitToMaskFrame(picture, 0x000000u);
+    ASSERT_EQ(picture.size(), QSize(725, 513));
+    for (const QPoint p : {QPoint(0, 0), QPoint(724, 0), QPoint(0, 512), QPoint(724, 512), QPoint(362, 256)})
+        EXPECT_EQ(picture.pixel(p), 0xFFFFFFFFu);
+}
+
+TEST_F(MaskLibraryTest, FitToMaskFrameFillsAWidePictureAboveAndBelow)
+{
+    QImage wide(2000, 500, QImage::Format_ARGB32);
+    wide.fill(0xFF000000u);
+    FitToMaskFrame(wide, 0xFFFFFFu);
+    ASSERT_EQ(wide.size(), QSize(725, 513));
+    // Scaled to 725 × round(500 / 2000 × 725) = 725 × 181, centred from y 166.
+    EXPECT_EQ(wide.pixel(362, 100), 0xFFFFFFFFu);
+    EXPECT_EQ(wide.pixel(362, 256), 0xFF000000u);
+    EXPECT_EQ(wide.pixel(362, 400), 0xFFFFFFFFu);
+}
+
+TEST_F(MaskLibraryTest, LoadMaskFileMakesTheEditorsMask)
+{
+    writeMask(QStringLiteral("m_a.jpg"));
+    ReadMaskList(q());
+    QImage square(1000, 1000, QImage::Format_RGB32);
+    square.fill(Qt::white);
+    ASSERT_TRUE(square.save(path(QStringLiteral("square.png"))));
+    ASSERT_TRUE(LoadMaskFile(q(), path(QStringLiteral("square.png"))));
+    EXPECT_EQ(q().MaskImgView.image().size(), QSize(725, 513));
+    EXPECT_EQ(q().MaskBox.itemIndex(), q().MaskCount);
+    EXPECT_EQ(q().MaskIndex, q().MaskCount);
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("m_OnTheFly.jpg"))));
+    EXPECT_EQ(q().MaskBitmap.size(), QSize(725, 513));
+    EXPECT_LT(qRed(q().MaskBitmap.pixel(20, 256)), 30);   // black band
+    EXPECT_GT(qRed(q().MaskBitmap.pixel(362, 256)), 225); // the picture
+
+    // Loading again while the editor's entry is selected applies it again.
+    QImage wide(1450, 1026, QImage::Format_RGB32);
+    wide.fill(Qt::white);
+    ASSERT_TRUE(wide.save(path(QStringLiteral("wide.png"))));
+    ASSERT_TRUE(LoadMaskFile(q(), path(QStringLiteral("wide.png"))));
+    EXPECT_GT(qRed(q().MaskBitmap.pixel(20, 256)), 225);
+}
+
+TEST_F(MaskLibraryTest, LoadMaskFileRefusesAFileThatIsNoPicture)
+{
+    ReadMaskList(q());
+    const QString bad = writeFile(QStringLiteral("bad.png"), QByteArray("no picture"));
+    EXPECT_FALSE(LoadMaskFile(q(), bad));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].text.contains(QStringLiteral("bad.png")));
+    EXPECT_EQ(q().MaskIndex, 0);
+}
+
+TEST_F(MaskLibraryTest, AnsiRunsGiveTheMaskTheCanvasProportions)
+{
+    writeMask(QStringLiteral("m_a.jpg"), QSize(200, 100));
+    q().CanvasWidth = 100;
+    q().CanvasHeight = 80;
+    q().CBMetric.setItemIndex(1);
+    EXPECT_EQ(LoadMaskPicture(q(), path(QStringLiteral("m_a.jpg"))).size(), QSize(200, 100)); // no run
+    q().ProgressRunning = true;
+    const QImage reframed = LoadMaskPicture(q(), path(QStringLiteral("m_a.jpg")));
+    ASSERT_EQ(reframed.size(), QSize(200, 160));
+    EXPECT_EQ(reframed.pixel(100, 10), 0xFF000000u); // new rows are black
+    EXPECT_GT(qRed(reframed.pixel(100, 80)), 200);   // the content stays centred
+    q().CBMetric.setItemIndex(0);
+    EXPECT_EQ(LoadMaskPicture(q(), path(QStringLiteral("m_a.jpg"))).size(), QSize(200, 100));
+}
+
+} // namespace
+} // namespace qm::test

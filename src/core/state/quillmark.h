@@ -10,6 +10,7 @@
 #include "core/host.h"
 #include "core/lang/language_texts.h"
 #include "core/mask/mask_state.h"
+#include "core/output/output_state.h"
 #include "core/project/settings_state.h"
 #include "core/shell/program_folders.h"
 #include "core/state/control_set.h"
@@ -27,7 +28,8 @@ class Quillmark : public Controls,
                   public ColourState,
                   public MaskState,
                   public FontState,
-                  public SettingsState {
+                  public SettingsState,
+                  public OutputState {
 public:
     explicit Quillmark(UiHost& host);
     Quillmark(const Quillmark&) = delete;

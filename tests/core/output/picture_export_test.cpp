@@ -50,8 +50,9 @@ TEST_F(PictureExport, EachFilterEntryWritesItsFormatWithItsExtension)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(sniffPicture(file.read(16)), c.kind);
         EXPECT_EQ(read.dpiX, kPictureResolution);
-        if (c.entry != 4) // the transparent picture has the canvas size
+        if (c.entry != 4) { // the transparent picture has the canvas size
             EXPECT_EQ(read.image.size(), QSize(60, 40));
+        }
         EXPECT_EQ(read.hasAlpha, c.entry == 4);
     }
     EXPECT_TRUE(host.messages.empty()) << host.messageTexts().join("; ").toStdString();

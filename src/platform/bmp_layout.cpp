@@ -108,8 +108,7 @@ QString checkFormat(const Bytes& in, std::uint32_t headerSize, std::uint32_t com
     }
 }
 
-QString readPalette(const Bytes& in, std::uint32_t headerSize, std::uint32_t coloursUsed, qint64 at,
-                    BmpLayout& layout)
+QString readPalette(const Bytes& in, std::uint32_t headerSize, std::uint32_t coloursUsed, qint64 at, BmpLayout& layout)
 {
     const qint64 entrySize = headerSize == kCoreHeaderSize ? 3 : 4;
     const qint64 full = qint64(1) << layout.bitsPerPixel;

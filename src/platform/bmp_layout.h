@@ -15,11 +15,11 @@ namespace qm {
 
 struct BmpLayout {
     int width = 0;
-    int height = 0;     // always positive
+    int height = 0; // always positive
     bool topDown = false;
     int bitsPerPixel = 0;
-    qint64 pixelOffset = 0; // first byte of the first stored row
-    qint64 stride = 0;      // bytes per stored row, padded to 4
+    qint64 pixelOffset = 0;    // first byte of the first stored row
+    qint64 stride = 0;         // bytes per stored row, padded to 4
     std::vector<QRgb> palette; // 1, 4 and 8 bits per pixel
     // Channel masks of 16 and 32-bit pixels; alphaMask 0 means opaque.
     std::uint32_t redMask = 0, greenMask = 0, blueMask = 0, alphaMask = 0;

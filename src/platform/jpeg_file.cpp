@@ -179,8 +179,7 @@ DecodeStep runDecoder(JpegDecoder& decoder, const QByteArray& bytes, QImage& pic
         if (jpeg_read_scanlines(&info, &row, 1) != 1)
             break;
         if (cmyk)
-            cmykRowToArgb(row, reinterpret_cast<QRgb*>(picture.scanLine(y)), picture.width(),
-                          info.saw_Adobe_marker);
+            cmykRowToArgb(row, reinterpret_cast<QRgb*>(picture.scanLine(y)), picture.width(), info.saw_Adobe_marker);
     }
     if (!decoder.errors.endOfFile && info.output_scanline == info.output_height)
         jpeg_finish_decompress(&info);

@@ -137,7 +137,8 @@ DecodeStep runReader(PngReader& reader, QImage& picture, bool& hasAlpha, QString
     if (setjmp(png_jmpbuf(reader.png)))
         return DecodeStep::Failed;
     png_set_read_fn(reader.png, &reader, takeBytes);
-    png_set_user_limits(reader.png, static_cast<png_uint_32>(kMaxPictureSide), static_cast<png_uint_32>(kMaxPictureSide));
+    png_set_user_limits(reader.png, static_cast<png_uint_32>(kMaxPictureSide),
+                        static_cast<png_uint_32>(kMaxPictureSide));
     png_read_info(reader.png, reader.info);
     const png_uint_32 width = png_get_image_width(reader.png, reader.info);
     const png_uint_32 height = png_get_image_height(reader.png, reader.info);

@@ -76,8 +76,8 @@ QImage scaleWithSwscale(const QImage& premultiplied, int width, int height, int 
     const int sourceStrides[1] = {static_cast<int>(source.bytesPerLine())};
     uint8_t* targetPlanes[1] = {target.bits()};
     const int targetStrides[1] = {static_cast<int>(target.bytesPerLine())};
-    if (sws_scale(context.get(), sourcePlanes, sourceStrides, 0, premultiplied.height(), targetPlanes,
-                  targetStrides) != height)
+    if (sws_scale(context.get(), sourcePlanes, sourceStrides, 0, premultiplied.height(), targetPlanes, targetStrides) !=
+        height)
         return {};
     return target.convertToFormat(QImage::Format_ARGB32);
 }
@@ -92,7 +92,8 @@ QImage ResampleBitmap(const QImage& source, int width, int height)
     QImage out(width, height, QImage::Format_ARGB32);
     const qint64 sw = in.width(), sh = in.height();
     for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(in.constScanLine(static_cast<int>((2 * y + 1) * sh / (2 * height))));
+        const auto* row =
+            reinterpret_cast<const QRgb*>(in.constScanLine(static_cast<int>((2 * y + 1) * sh / (2 * height))));
         auto* target = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < width; ++x)
             target[x] = row[(2 * x + 1) * sw / (2 * width)] | 0xFF000000u;

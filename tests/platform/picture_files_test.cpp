@@ -33,7 +33,8 @@ QImage smoothPicture(int width, int height)
     QImage image(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb(x * 255 / (width - 1), y * 255 / (height - 1), 255 - (x + y) * 255 / (width + height)));
+            image.setPixel(x, y,
+                           qRgb(x * 255 / (width - 1), y * 255 / (height - 1), 255 - (x + y) * 255 / (width + height)));
     return image;
 }
 
@@ -102,7 +103,8 @@ TEST(PictureFiles, JpegRoundTripStaysClose)
 TEST(PictureFiles, LowerJpegQualityGivesSmallerFiles)
 {
     const QImage picture = testPicture(64, 48);
-    EXPECT_LT(encodeJpeg(picture, JpegOptions{30, 0}).bytes.size(), encodeJpeg(picture, JpegOptions{100, 0}).bytes.size());
+    EXPECT_LT(encodeJpeg(picture, JpegOptions{30, 0}).bytes.size(),
+              encodeJpeg(picture, JpegOptions{100, 0}).bytes.size());
 }
 
 TEST(PictureFiles, BmpRoundTripIsExact)
@@ -329,7 +331,8 @@ TEST(PictureFiles, UnwritableFolderGivesAClearError)
         folder = QStringLiteral("/proc"); // permissions do not bind this user; /proc takes no new files
 
     const WriteResult result = writeJpegFile(folder + "/pic.jpg", testPicture(), JpegOptions{});
-    QFile::setPermissions(dir.filePath("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.filePath("locked"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_FALSE(result.ok());
     EXPECT_TRUE(result.error.startsWith("cannot write picture \"pic.jpg\": ")) << result.error.toStdString();
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));

@@ -20,7 +20,7 @@ struct FormatEntry {
 
 // By filter entry, 1 to 5.
 constexpr FormatEntry kPictureEntries[] = {
-    {PictureFormat::Jpeg, ".jpg"}, {PictureFormat::Bmp, ".bmp"}, {PictureFormat::Png, ".png"},
+    {PictureFormat::Jpeg, ".jpg"},           {PictureFormat::Bmp, ".bmp"},  {PictureFormat::Png, ".png"},
     {PictureFormat::TransparentPng, ".png"}, {PictureFormat::Jpeg, ".jpg"},
 };
 
@@ -152,11 +152,12 @@ void SavePicture(Quillmark& q, Control* sender)
         return;
     const PictureFormat format = maskSave ? PictureFormat::Jpeg : pictureFormatOfEntry(choice->filterIndex);
     fileName = changeFileExtension(fileName, extensionOf(format));
-    const QImage picture = format == PictureFormat::TransparentPng ? MakeTransparentPicture(q, placedWordPainter(q))
-                                                                   : holder;
+    const QImage picture =
+        format == PictureFormat::TransparentPng ? MakeTransparentPicture(q, placedWordPainter(q)) : holder;
     const WriteResult written =
-        picture.isNull() ? WriteResult{writeError(fileName, QStringLiteral("there is no picture to save"))}
-                         : writePicture(fileName, picture, format, maskSave ? kDefaultJpegQuality : kPictureJpegQuality);
+        picture.isNull()
+            ? WriteResult{writeError(fileName, QStringLiteral("there is no picture to save"))}
+            : writePicture(fileName, picture, format, maskSave ? kDefaultJpegQuality : kPictureJpegQuality);
     if (!written.ok()) {
         MessageDlg(q, written.error, MessageKind::Error, MessageButtons::Ok);
         return;

@@ -105,8 +105,8 @@ TEST_F(PictureExport, MissingFolderShowsTheSaveFolderMessageAndWritesNothing)
     answerSave(path("nowhere/pic.jpg"), 1);
     SavePicture(q(), &q().Savepicture1);
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, q().lang.educational(21) + " " + q().lang.educational(22) + "\r" +
-                                         q().lang.educational(23));
+    EXPECT_EQ(host.messages[0].text,
+              q().lang.educational(21) + " " + q().lang.educational(22) + "\r" + q().lang.educational(23));
     EXPECT_EQ(host.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(host.messages[0].buttons, MessageButtons::Ok);
     EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
@@ -237,7 +237,7 @@ TEST_F(PictureExport, CommandLineExportTakesTheFormatFromTheNameOrTheExtension)
         const char* format;
         PictureKind kind;
     } cases[] = {
-        {"a.png", "", PictureKind::Png},     {"b.JPEG", "", PictureKind::Jpeg}, {"c.bmp", "", PictureKind::Bmp},
+        {"a.png", "", PictureKind::Png},     {"b.JPEG", "", PictureKind::Jpeg},  {"c.bmp", "", PictureKind::Bmp},
         {"d.out", "jpg", PictureKind::Jpeg}, {"e.png", "bmp", PictureKind::Bmp}, {"f.png", "tpng", PictureKind::Png},
     };
     for (const Case& c : cases) {
@@ -258,7 +258,9 @@ TEST_F(PictureExport, CommandLineExportTakesTheFormatFromTheNameOrTheExtension)
 TEST(PictureExportNames, ChangeFileExtensionReplacesOnlyTheLastExtensionOfTheFilePart)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"/a/photo.jpeg", "/a/photo.jpg"}, {"/a/photo", "/a/photo.jpg"}, {"/a.b/photo", "/a.b/photo.jpg"},
+        {"/a/photo.jpeg", "/a/photo.jpg"},
+        {"/a/photo", "/a/photo.jpg"},
+        {"/a.b/photo", "/a.b/photo.jpg"},
         {"/a/x.tar.gz", "/a/x.tar.jpg"},
     };
     for (const auto& [in, out] : cases)

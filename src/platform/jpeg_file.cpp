@@ -144,6 +144,16 @@ void cmykRowToArgb(const JSAMPLE* cmyk, QRgb* out, int width, bool inverted)
     }
 }
 
+// Huffman coding spends at least one bit on every 8 × 8 block of the first
+// component even in the most compact progressive file, so a file of fewer than
+// one byte per 1024 pixels cannot hold the picture its header declares: we
+// refuse it before allocating the picture.
+bool tooLittleData(qsizetype fileBytes, JDIMENSION width, JDIMENSION height)
+{
+    constexpr qint64 kMaxPixelsPerByte = 1024;
+    return qint64(fileBytes) * kMaxPixelsPerByte < qint64(width) * height;
+}
+
 DecodeStep runDecoder(JpegDecoder& decoder, const QByteArray& bytes, QImage& picture, QString& refusal)
 {
     jpeg_decompress_struct& info = decoder.info;
@@ -160,6 +170,10 @@ DecodeStep runDecoder(JpegDecoder& decoder, const QByteArray& bytes, QImage& pic
         return DecodeStep::Refused;
     }
     refusal = checkPictureSize(info.image_width, info.image_height);
+    if (refusal.isEmpty() && !info.arith_code && tooLittleData(bytes.size(), info.image_width, info.image_height))
+        refusal = QStringLiteral("the file is truncated (too little data for %1 × %2 pixels)")
+                      .arg(info.image_width)
+                      .arg(info.image_height);
     if (!refusal.isEmpty())
         return DecodeStep::Refused;
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;

@@ -5,6 +5,10 @@
 
 #include <png.h>
 
+#include <QtEndian>
+
+#include <algorithm>
+
 namespace qm {
 
 namespace {
@@ -99,6 +103,33 @@ void takeBytes(png_structp png, png_bytep data, png_size_t length)
 
 enum class DecodeStep { Failed, Refused, Done };
 
+// The bytes of all IDAT chunks, found by walking the chunk list (bounds only;
+// libpng checks the rest).
+qint64 compressedPictureBytes(const QByteArray& bytes)
+{
+    constexpr qint64 kSignatureSize = 8, kChunkOverhead = 12;
+    qint64 total = 0;
+    for (qint64 at = kSignatureSize; at + kChunkOverhead <= bytes.size();) {
+        const qint64 length = qFromBigEndian<quint32>(bytes.constData() + at);
+        if (bytes.mid(at + 4, 4) == "IDAT")
+            total += std::min(length, bytes.size() - at - kChunkOverhead);
+        at += kChunkOverhead + length;
+    }
+    return total;
+}
+
+// Deflate cannot shrink data by more than about 1032 to 1, so picture data
+// smaller than that share of the declared rows cannot be complete: we refuse
+// the file before allocating the picture.
+bool tooLittleData(const PngReader& reader, png_uint_32 width, png_uint_32 height)
+{
+    constexpr qint64 kMaxDeflateRatio = 1032;
+    const qint64 bitsPerPixel =
+        qint64(png_get_bit_depth(reader.png, reader.info)) * png_get_channels(reader.png, reader.info);
+    const qint64 rawBytes = qint64(height) * (1 + (qint64(width) * bitsPerPixel + 7) / 8);
+    return compressedPictureBytes(*reader.bytes) * kMaxDeflateRatio < rawBytes;
+}
+
 QImage allocatePicture(png_uint_32 width, png_uint_32 height)
 {
     return QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
@@ -143,6 +174,8 @@ DecodeStep runReader(PngReader& reader, QImage& picture, bool& hasAlpha, QString
     const png_uint_32 width = png_get_image_width(reader.png, reader.info);
     const png_uint_32 height = png_get_image_height(reader.png, reader.info);
     refusal = checkPictureSize(width, height);
+    if (refusal.isEmpty() && tooLittleData(reader, width, height))
+        refusal = QStringLiteral("the file is truncated (too little data for %1 × %2 pixels)").arg(width).arg(height);
     if (!refusal.isEmpty())
         return DecodeStep::Refused;
     hasAlpha = (png_get_color_type(reader.png, reader.info) & PNG_COLOR_MASK_ALPHA) != 0 ||

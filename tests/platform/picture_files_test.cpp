@@ -260,6 +260,22 @@ TEST(PictureFiles, BadInputGivesAClearErrorNamingTheFile)
     }
 }
 
+// A small file whose header declares a large picture is refused before the
+// picture is allocated; the same picture complete is read.
+TEST(PictureFiles, LargeFlatPicturesAreReadButTheirHeadsAloneAreRefused)
+{
+    QImage flat(2000, 1200, QImage::Format_ARGB32);
+    flat.fill(qRgb(0, 0, 0));
+    for (const QByteArray& whole : {encodeJpeg(flat, JpegOptions{}).bytes, encodePng(flat, PngOptions{}).bytes}) {
+        SCOPED_TRACE(whole.left(4).toHex().toStdString());
+        const PictureData read = decodePicture(whole, "flat");
+        ASSERT_TRUE(read.ok()) << read.error.toStdString();
+        EXPECT_EQ(read.image.size(), flat.size());
+        const PictureData head = decodePicture(whole.left(1000), "head");
+        EXPECT_TRUE(head.error.contains("too little data for 2000 × 1200 pixels")) << head.error.toStdString();
+    }
+}
+
 TEST(PictureFiles, JpegCutAnywhereBeforeItsEndMarkerIsRefused)
 {
     const QByteArray jpeg = encodeJpeg(smoothPicture(32, 32), JpegOptions{100, 0}).bytes;

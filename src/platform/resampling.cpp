@@ -38,7 +38,8 @@ void freeAligned(void* data)
 QImage alignedImage(int width, int height)
 {
     const qsizetype bytesPerLine = (qsizetype(width) * 4 + kRowAlignment - 1) / kRowAlignment * kRowAlignment;
-    auto* data = static_cast<uchar*>(av_malloc(static_cast<size_t>(bytesPerLine * height)));
+    // One spare row of slack: vector code may read a little past the last pixel.
+    auto* data = static_cast<uchar*>(av_malloc(static_cast<size_t>(bytesPerLine * (height + 1))));
     if (!data)
         return {};
     return QImage(data, width, height, bytesPerLine, QImage::Format_ARGB32_Premultiplied, freeAligned, data);

@@ -111,3 +111,31 @@ TEST(Resampling, BilinearKeepsAlphaAndSize)
 
 } // namespace
 } // namespace qm
+
+namespace qm {
+namespace {
+
+TEST(Resampling, ColoursSurviveTheSmoothKernels)
+{
+    // Flat areas keep their colour exactly enough, and a sharp colour edge does
+    // not smear wider than the kernel (no chroma subsampling on the way).
+    QImage picture(40, 20, QImage::Format_ARGB32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.setPixel(x, y, x < 20 ? qRgb(200, 30, 90) : qRgb(20, 140, 250));
+    for (int quality = 1; quality <= 4; ++quality) {
+        SCOPED_TRACE(quality);
+        QImage scaled = picture;
+        ResizeBitmapSmooth(scaled, 80, 40, quality);
+        for (const auto& [x, colour] : {std::pair{10, qRgb(200, 30, 90)}, std::pair{34, qRgb(200, 30, 90)},
+                                        std::pair{46, qRgb(20, 140, 250)}, std::pair{70, qRgb(20, 140, 250)}}) {
+            const QRgb pixel = scaled.pixel(x, 20);
+            EXPECT_NEAR(qRed(pixel), qRed(colour), 2) << x;
+            EXPECT_NEAR(qGreen(pixel), qGreen(colour), 2) << x;
+            EXPECT_NEAR(qBlue(pixel), qBlue(colour), 2) << x;
+        }
+    }
+}
+
+} // namespace
+} // namespace qm

@@ -11,7 +11,7 @@ namespace qm {
 namespace {
 
 // A BMP file assembled field by field, so each test states what it stores.
-struct BmpSpec {
+struct BmpFields {
     quint32 headerSize = 40;
     qint32 width = 1;
     qint32 height = 1;
@@ -25,42 +25,42 @@ struct BmpSpec {
     qint64 pixelOffsetShift = 0;
 };
 
-QByteArray buildBmp(const BmpSpec& spec)
+QByteArray buildBmp(const BmpFields& fields)
 {
-    QByteArray header(static_cast<qsizetype>(14 + spec.headerSize), '\0');
+    QByteArray header(static_cast<qsizetype>(14 + fields.headerSize), '\0');
     header[0] = 'B';
     header[1] = 'M';
-    qToLittleEndian<quint32>(spec.headerSize, header.data() + 14);
-    if (spec.headerSize == 12) {
-        qToLittleEndian<quint16>(static_cast<quint16>(spec.width), header.data() + 18);
-        qToLittleEndian<quint16>(static_cast<quint16>(spec.height), header.data() + 20);
-        qToLittleEndian<quint16>(spec.planes, header.data() + 22);
-        qToLittleEndian<quint16>(spec.bits, header.data() + 24);
+    qToLittleEndian<quint32>(fields.headerSize, header.data() + 14);
+    if (fields.headerSize == 12) {
+        qToLittleEndian<quint16>(static_cast<quint16>(fields.width), header.data() + 18);
+        qToLittleEndian<quint16>(static_cast<quint16>(fields.height), header.data() + 20);
+        qToLittleEndian<quint16>(fields.planes, header.data() + 22);
+        qToLittleEndian<quint16>(fields.bits, header.data() + 24);
     } else {
-        qToLittleEndian<qint32>(spec.width, header.data() + 18);
-        qToLittleEndian<qint32>(spec.height, header.data() + 22);
-        qToLittleEndian<quint16>(spec.planes, header.data() + 26);
-        qToLittleEndian<quint16>(spec.bits, header.data() + 28);
-        qToLittleEndian<quint32>(spec.compression, header.data() + 30);
-        qToLittleEndian<quint32>(spec.coloursUsed, header.data() + 46);
+        qToLittleEndian<qint32>(fields.width, header.data() + 18);
+        qToLittleEndian<qint32>(fields.height, header.data() + 22);
+        qToLittleEndian<quint16>(fields.planes, header.data() + 26);
+        qToLittleEndian<quint16>(fields.bits, header.data() + 28);
+        qToLittleEndian<quint32>(fields.compression, header.data() + 30);
+        qToLittleEndian<quint32>(fields.coloursUsed, header.data() + 46);
     }
     QByteArray extra;
-    for (std::size_t i = 0; i < spec.masks.size(); ++i) {
-        if (spec.headerSize > 40)
-            qToLittleEndian<quint32>(spec.masks[i], header.data() + 54 + 4 * i);
+    for (std::size_t i = 0; i < fields.masks.size(); ++i) {
+        if (fields.headerSize > 40)
+            qToLittleEndian<quint32>(fields.masks[i], header.data() + 54 + 4 * i);
         else
-            extra.append(QByteArray(4, '\0')), qToLittleEndian<quint32>(spec.masks[i], extra.data() + 4 * i);
+            extra.append(QByteArray(4, '\0')), qToLittleEndian<quint32>(fields.masks[i], extra.data() + 4 * i);
     }
-    for (QRgb colour : spec.palette) {
+    for (QRgb colour : fields.palette) {
         extra.append(static_cast<char>(qBlue(colour)));
         extra.append(static_cast<char>(qGreen(colour)));
         extra.append(static_cast<char>(qRed(colour)));
-        if (spec.headerSize != 12)
+        if (fields.headerSize != 12)
             extra.append('\0');
     }
-    const qint64 offset = header.size() + extra.size() + spec.pixelOffsetShift;
+    const qint64 offset = header.size() + extra.size() + fields.pixelOffsetShift;
     qToLittleEndian<quint32>(static_cast<quint32>(offset), header.data() + 10);
-    return header + extra + spec.rows;
+    return header + extra + fields.rows;
 }
 
 QByteArray bytes(std::initializer_list<int> values)
@@ -76,7 +76,7 @@ const QRgb kBlack = qRgb(0, 0, 0), kWhite = qRgb(255, 255, 255);
 
 struct ReadCase {
     const char* name;
-    BmpSpec spec;
+    BmpFields fields;
     std::vector<QRgb> expected; // row by row from the top
 };
 
@@ -136,7 +136,7 @@ TEST(BmpFile, ReadsEveryUncompressedAndBitFieldLayout)
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const PictureData read = decodeBmp(buildBmp(c.spec), "case.bmp");
+        const PictureData read = decodeBmp(buildBmp(c.fields), "case.bmp");
         ASSERT_TRUE(read.ok()) << read.error.toStdString();
         ASSERT_EQ(read.image.format(), QImage::Format_ARGB32);
         ASSERT_EQ(read.image.width() * read.image.height(), static_cast<int>(c.expected.size()));
@@ -147,7 +147,7 @@ TEST(BmpFile, ReadsEveryUncompressedAndBitFieldLayout)
 
 struct FaultCase {
     const char* name;
-    BmpSpec spec;
+    BmpFields fields;
     const char* reason;
 };
 
@@ -172,7 +172,7 @@ TEST(BmpFile, RefusesDamagedOrHostileHeaders)
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const PictureData read = decodeBmp(buildBmp(c.spec), "bad.bmp");
+        const PictureData read = decodeBmp(buildBmp(c.fields), "bad.bmp");
         EXPECT_FALSE(read.ok());
         EXPECT_TRUE(read.error.startsWith("cannot read picture \"bad.bmp\": ")) << read.error.toStdString();
         EXPECT_TRUE(read.error.contains(c.reason)) << read.error.toStdString();

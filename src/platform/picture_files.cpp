@@ -110,9 +110,20 @@ PictureData readPicture(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return pictureError(readError(path, file.errorString()));
-    if (file.size() > kMaxPictureFileBytes)
+    // Read in pieces up to one past the limit, so that a device without a size
+    // (a pipe, /dev/zero) can neither make us read forever nor allocate the limit at once.
+    constexpr qint64 kPiece = 1 << 20;
+    if (!file.isSequential() && file.size() > kMaxPictureFileBytes)
         return pictureError(readError(path, QStringLiteral("the file is too large")));
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    while (bytes.size() <= kMaxPictureFileBytes) {
+        const QByteArray piece = file.read(kPiece);
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
+    if (bytes.size() > kMaxPictureFileBytes)
+        return pictureError(readError(path, QStringLiteral("the file is too large")));
     if (file.error() != QFileDevice::NoError)
         return pictureError(readError(path, file.errorString()));
     return decodePicture(bytes, path);

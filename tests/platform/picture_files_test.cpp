@@ -276,6 +276,19 @@ TEST(PictureFiles, LargeFlatPicturesAreReadButTheirHeadsAloneAreRefused)
     }
 }
 
+TEST(PictureFiles, FilesThatCannotBeOpenedGiveAnErrorNamingThem)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
+    for (const char* name : {"missing.jpg", "folder.png"}) {
+        SCOPED_TRACE(name);
+        const PictureData read = readPicture(dir.filePath(name));
+        EXPECT_FALSE(read.ok());
+        EXPECT_TRUE(read.error.startsWith(QStringLiteral("cannot read picture \"%1\": ").arg(name)))
+            << read.error.toStdString();
+    }
+}
+
 TEST(PictureFiles, JpegCutAnywhereBeforeItsEndMarkerIsRefused)
 {
     const QByteArray jpeg = encodeJpeg(smoothPicture(32, 32), JpegOptions{100, 0}).bytes;

@@ -1,5 +1,6 @@
 #include "core/state/handlers.h"
 
+#include "core/output/picture_export.h"
 #include "core/output/video_plan.h"
 #include "core/state/quillmark.h"
 
@@ -17,6 +18,8 @@ void bindOutputHandlers(Quillmark& q)
         box->onClick = [&q](Control*) { ShowVideoSize(q); };
     for (RadioButton* path : {&q.RBPath1, &q.RBPath2, &q.RBPath3, &q.RBPath4})
         path->onClick = [&q](Control* s) { SetVideoPath(q, s); };
+    q.Savepicture1.onClick = [&q](Control* s) { SavePicture(q, s); };
+    q.Savemask1.onClick = [&q](Control* s) { SavePicture(q, s); };
 }
 
 } // namespace qm

@@ -18,6 +18,8 @@ struct Controls : ControlRegistry {
     MenuItem Start1{*this, "Start1", QStringLiteral("Start")};
     MenuItem SaveData{*this, "SaveData", QStringLiteral("Save raw data")};
     MenuItem IncreaseAmount{*this, "IncreaseAmount", QStringLiteral("Override amount")};
+    MenuItem Savepicture1{*this, "Savepicture1", QStringLiteral("Save picture")};
+    MenuItem Savemask1{*this, "Savemask1", QStringLiteral("Save mask")};
     Label StatusPanel{*this, "StatusPanel"};
     Label DataPanel{*this, "DataPanel"};
     Label TypePanel{*this, "TypePanel"};

@@ -10,6 +10,7 @@
 #include "core/host.h"
 #include "core/lang/language_texts.h"
 #include "core/mask/mask_state.h"
+#include "core/output/output_state.h"
 #include "core/output/video_state.h"
 #include "core/project/settings_state.h"
 #include "core/shell/program_folders.h"
@@ -29,7 +30,8 @@ class Quillmark : public Controls,
                   public MaskState,
                   public FontState,
                   public SettingsState,
-                  public VideoState {
+                  public VideoState,
+                  public OutputState {
 public:
     explicit Quillmark(UiHost& host);
     Quillmark(const Quillmark&) = delete;

@@ -51,7 +51,7 @@ void DecodeJpeg(benchmark::State& state)
 void ResampleNearest(benchmark::State& state)
 {
     picture(state,
-            [](const QImage& i) { benchmark::DoNotOptimize(qm::ResampleBitmap(i, i.width() / 3, i.height() / 3)); });
+            [](const QImage& i) { benchmark::DoNotOptimize(qm::resampleNearest(i, i.width() / 3, i.height() / 3)); });
 }
 void ResizeSmooth(benchmark::State& state)
 {

@@ -85,7 +85,7 @@ QImage scaleWithSwscale(const QImage& premultiplied, int width, int height, int 
 
 } // namespace
 
-QImage ResampleBitmap(const QImage& source, int width, int height)
+QImage resampleNearest(const QImage& source, int width, int height)
 {
     if (source.isNull() || width < 1 || height < 1)
         return {};

@@ -11,7 +11,7 @@ namespace qm {
 // the source pixel under its centre), without any filter. The result is
 // Format_ARGB32 and opaque (alpha 255 everywhere), as the program's 24-bit
 // copies made it. A null source or a size below 1 gives a null image.
-QImage ResampleBitmap(const QImage& source, int width, int height);
+QImage resampleNearest(const QImage& source, int width, int height);
 
 // Scales to width × height with bilinear filtering; alpha is kept. Format_ARGB32.
 QImage scaleBilinear(const QImage& source, int width, int height);

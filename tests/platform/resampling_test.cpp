@@ -38,7 +38,7 @@ TEST(Resampling, NearestKeepsExactColoursAndMakesThemOpaque)
         }
     for (const QSize size : {QSize(8, 6), QSize(2, 2), QSize(13, 7), QSize(1, 1)}) {
         SCOPED_TRACE(size.width());
-        const QImage out = ResampleBitmap(source, size.width(), size.height());
+        const QImage out = resampleNearest(source, size.width(), size.height());
         ASSERT_EQ(out.size(), size);
         ASSERT_EQ(out.format(), QImage::Format_ARGB32);
         for (int y = 0; y < out.height(); ++y)
@@ -46,11 +46,11 @@ TEST(Resampling, NearestKeepsExactColoursAndMakesThemOpaque)
                 EXPECT_TRUE(colours.count(out.pixel(x, y))) << x << "," << y;
     }
     // Doubling repeats each pixel as a 2 × 2 block.
-    const QImage doubled = ResampleBitmap(source, 8, 6);
+    const QImage doubled = resampleNearest(source, 8, 6);
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 8; ++x)
             EXPECT_EQ(doubled.pixel(x, y), source.pixel(x / 2, y / 2) | 0xFF000000u);
-    EXPECT_TRUE(ResampleBitmap(source, 0, 5).isNull());
+    EXPECT_TRUE(resampleNearest(source, 0, 5).isNull());
 }
 
 TEST(Resampling, SmoothKernelsGiveTheSizeAndKeepTheMeanGrey)

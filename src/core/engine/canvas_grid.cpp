@@ -1,5 +1,7 @@
 #include "core/engine/canvas_grid.h"
 
+#include "platform/resampling.h"
+
 #include "core/colour/word_colour.h"
 #include "core/mask/mask_library.h"
 #include "core/state/quillmark.h"
@@ -73,24 +75,11 @@ QString WorkPictureFile(const Quillmark& q)
 
 QImage ResampleBitmap(const QImage& bitmap, int w, int h)
 {
-    // Our own nearest-pixel loop: target pixel x takes source column
-    // x * sourceWidth / w. Going through 24-bit colour, as the image library's
-    // copies do, the colour stays and every pixel becomes opaque.
-    const QImage src = bitmap.convertToFormat(QImage::Format_ARGB32);
-    QImage out(std::max(1, w), std::max(1, h), QImage::Format_ARGB32);
-    if (src.isNull()) {
+    // A missing mask picture gives a grid without free cells.
+    QImage out = resampleNearest(bitmap, std::max(1, w), std::max(1, h));
+    if (out.isNull()) {
+        out = QImage(std::max(1, w), std::max(1, h), QImage::Format_ARGB32);
         out.fill(kBlockedCell);
-        return out;
-    }
-    std::vector<int> columns(static_cast<size_t>(out.width()));
-    for (int x = 0; x < out.width(); ++x)
-        columns[static_cast<size_t>(x)] = static_cast<int>(static_cast<long long>(x) * src.width() / out.width());
-    for (int y = 0; y < out.height(); ++y) {
-        const int sy = static_cast<int>(static_cast<long long>(y) * src.height() / out.height());
-        const auto* in = reinterpret_cast<const std::uint32_t*>(src.constScanLine(sy));
-        auto* row = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x)
-            row[x] = in[columns[static_cast<size_t>(x)]] | 0xFF000000u;
     }
     return out;
 }

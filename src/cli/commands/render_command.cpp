@@ -2,6 +2,7 @@
 #include "cli/session.h"
 #include "core/engine/generation_run.h"
 #include "core/mask/mask_library.h"
+#include "core/output/picture_export.h"
 #include "core/text/text_reading.h"
 #include "core/type/font_choice.h"
 
@@ -11,21 +12,6 @@
 namespace qm::cli {
 
 namespace {
-
-// Writes the picture; the format follows from the file name (PNG for now).
-bool writePicture(const QImage& picture, const QString& path, QString* error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("cannot write \"%1\": %2").arg(path, file.errorString());
-        return false;
-    }
-    if (!picture.save(&file, "PNG") || !file.commit()) {
-        *error = QStringLiteral("cannot write \"%1\": %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
-}
 
 QString colourText(std::uint32_t rgb)
 {
@@ -70,10 +56,12 @@ bool selectMask(Quillmark& q, const QString& mask)
         printError(QStringLiteral("cannot read the mask picture \"%1\"").arg(mask));
         return false;
     }
-    int entry = q.MaskBox.indexOf(mask);
-    for (int k = 0; entry < 0 && k < q.MaskBox.count(); ++k)
-        if (q.MaskBox.item(k).compare(mask, Qt::CaseInsensitive) == 0)
-            entry = k;
+    // A library name with or without its "m_" or "o_" prefix ("heart" finds m_heart).
+    int entry = -1;
+    for (const QString& name : {mask, QStringLiteral("m_") + mask, QStringLiteral("o_") + mask})
+        for (int k = 1; entry < 0 && k < q.MaskBox.count() - 1; ++k)
+            if (q.MaskBox.item(k).compare(name, Qt::CaseInsensitive) == 0)
+                entry = k;
     if (entry < 0) {
         printError(QStringLiteral("no mask named \"%1\" in the mask library, and no such file").arg(mask));
         return false;
@@ -86,12 +74,15 @@ bool selectMask(Quillmark& q, const QString& mask)
 
 QString renderHelp()
 {
-    return QStringLiteral("Usage: quillmark-cli render --text FILE [--mask NAME|FILE] --out PICTURE.png\n"
+    return QStringLiteral("Usage: quillmark-cli render --text FILE [--mask NAME|FILE] --out PICTURE\n"
+                          "                            [--format jpg|bmp|png|tpng]\n"
                           "                            [--words-out FILE.tsv] [options]\n"
                           "Makes a Tagloom of a text, as the Start button does, and writes the picture.\n\n"
                           "  --text FILE        the text to read\n"
                           "  --mask NAME|FILE   a mask of the library by name, or a mask picture file\n"
-                          "  --out PICTURE.png  the picture to write\n"
+                          "  --out PICTURE      the picture to write (150 dots per inch)\n"
+                          "  --format FORMAT    jpg, bmp, png or tpng (a PNG of the words on a transparent\n"
+                          "                     background); without it the extension of --out decides\n"
                           "  --words-out FILE   the placed words, tab-separated, with the header\n"
                           "                     n X Y Color Text FontIndex FontName FontSize Angle Count\n"
                           "                     (Color as #rrggbb, X and Y the centre in pixels)\n"
@@ -110,6 +101,7 @@ int runRender(const QStringList& argList)
     const std::optional<QString> mask = args.takeValue(QStringLiteral("--mask"), &missing);
     const std::optional<QString> out = args.takeValue(QStringLiteral("--out"), &missing);
     const std::optional<QString> wordsOut = args.takeValue(QStringLiteral("--words-out"), &missing);
+    const QString format = args.takeValue(QStringLiteral("--format"), &missing).value_or(QString());
     if (missing) {
         printError(QStringLiteral("an option is missing its value (see --help)"));
         return 2;
@@ -117,7 +109,14 @@ int runRender(const QStringList& argList)
     if (!checkNoUnknownOptions(args))
         return 2;
     if (!args.positional().isEmpty() || !text || !out) {
-        printError(QStringLiteral("render needs --text FILE and --out PICTURE.png (see --help)"));
+        printError(QStringLiteral("render needs --text FILE and --out PICTURE (see --help)"));
+        return 2;
+    }
+    PictureFormat pictureFormat{};
+    if (!pictureFormatNamed(format, *out, pictureFormat)) {
+        printError(format.isEmpty()
+                       ? QStringLiteral("cannot tell the picture format from \"%1\": use --format jpg|bmp|png|tpng").arg(*out)
+                       : QStringLiteral("unknown picture format \"%1\": use jpg, bmp, png or tpng").arg(format));
         return 2;
     }
     Quillmark& q = session.q();
@@ -140,7 +139,12 @@ int runRender(const QStringList& argList)
         return 1;
     }
     QString error;
-    if (!writePicture(q.CanvasBitmap, *out, &error) || (wordsOut && !writePlacedWords(q, *wordsOut, &error))) {
+    const WriteResult written = ExportPicture(q, *out, format);
+    if (!written.ok()) {
+        printError(written.error);
+        return 1;
+    }
+    if (wordsOut && !writePlacedWords(q, *wordsOut, &error)) {
         printError(error);
         return 1;
     }

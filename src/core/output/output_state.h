@@ -17,8 +17,8 @@ using PlacedWordPainter = std::function<void(QImage& bitmap, const TPlaced& word
 struct OutputState {
     // The name last chosen in the picture save dialog, proposed again next time.
     QString SavePictureFileName;
-    // The engine's word drawing, used to re-render the words of a transparent
-    // picture. When empty, a plain Qt drawing of straight words stands in.
+    // Draws the words of a transparent picture; when empty, the engine's word
+    // drawing is used (tests put a painter of their own here).
     PlacedWordPainter PaintPlacedWord;
 };
 

@@ -1,41 +1,31 @@
 #include "core/output/transparent_picture.h"
 
+#include "core/engine/word_drawing.h"
 #include "core/state/quillmark.h"
-
-#include <QFont>
-#include <QFontMetricsF>
-#include <QPainter>
+#include "core/type/font_choice.h"
 
 namespace qm {
 
 namespace {
-
-// Fonts are sized in points drawn at 96 pixels per inch.
-constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
 QRgb rgbValueToArgb(std::uint32_t colour)
 {
     return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
-// Stand-in for the engine's drawing: the word centred on (X, Y), turned
-// clockwise by Angle degrees, in the face of its FontsBox entry.
+// The word drawn as the picture drew it: the engine's primitive, with the
+// program-wide bold, italic and smoothing choices.
 void paintStraightWord(const Quillmark& q, QImage& bitmap, const TPlaced& word, QRgb colour)
 {
-    QFont font(q.FontsBox.item(word.FontIndex));
-    font.setPixelSize(std::max(1, qRound(word.FontSize * kPixelsPerPoint)));
-    font.setWeight(q.BoldFlag ? QFont::ExtraBold : QFont::Normal);
-    font.setItalic(q.ItalicFlag != 0);
-    font.setStyleStrategy(q.AntialiasFlag ? QFont::PreferAntialias : QFont::NoAntialias);
-    QPainter painter(&bitmap);
-    painter.setRenderHint(QPainter::TextAntialiasing, q.AntialiasFlag);
-    painter.setFont(font);
-    painter.setPen(QColor::fromRgb(colour));
-    const QFontMetricsF metrics(font);
-    painter.translate(word.X, word.Y);
-    painter.rotate(word.Angle);
-    const double width = metrics.horizontalAdvance(word.Text);
-    painter.drawText(QPointF(-width / 2, -metrics.height() / 2 + metrics.ascent()), word.Text);
+    DrawingFont font;
+    font.family = FontNameAt(q, word.FontIndex);
+    font.sizePt = word.FontSize;
+    font.colour = static_cast<std::uint32_t>(qRed(colour)) | static_cast<std::uint32_t>(qGreen(colour)) << 8
+                  | static_cast<std::uint32_t>(qBlue(colour)) << 16;
+    font.bold = q.BoldFlag != 0;
+    font.italic = q.ItalicFlag != 0;
+    DrawWordRotated(bitmap, font, word.Text, 10 * word.Angle, static_cast<float>(word.X), static_cast<float>(word.Y),
+                    q.AntialiasFlag ? Antialias::On : Antialias::Off);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ class Quillmark;
 // in its own colour on white for the colour. Format_ARGB32 (straight alpha).
 QImage MakeTransparentPicture(const Quillmark& q, const PlacedWordPainter& paint);
 
-// The painter the program uses: q.PaintPlacedWord when set, else a plain Qt
+// The painter the program uses: q.PaintPlacedWord when set, else the engine's
 // drawing of each word as straight text turned about its centre.
 PlacedWordPainter placedWordPainter(const Quillmark& q);
 

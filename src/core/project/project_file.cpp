@@ -1,5 +1,6 @@
 #include "core/project/project_file.h"
 
+#include "core/colour/colour_variation.h"
 #include "core/colour/hsv_from_rgb.h"
 #include "core/colour/palettes.h"
 #include "core/colour/word_colour.h"
@@ -293,6 +294,7 @@ void ApplyProject(Quillmark& q, const IniFile& file)
     q.ItalicFlag = q.ItalicBtn.checked() ? 1 : 0;
 
     SizeShapeChange(q, &q.MaskBox);
+    DefineColors(q);
     GIFPalette(q, nullptr);
     q.BackColorBar.setPosition(value(64));
 

@@ -150,6 +150,8 @@ void fillOverviewGrid(Quillmark& q)
 {
     Grid& grid = q.StringGrid;
     grid.setRowCount(q.WordAmount + 1);
+    grid.setRow(0, {QStringLiteral("nr."), q.lang.interface(233), q.lang.interface(79), q.lang.interface(234),
+                    q.CBDual.checked() ? QStringLiteral("#") : QStringLiteral("x")});
     for (int r = 1; r <= q.WordAmount; ++r) {
         const size_t k = static_cast<size_t>(r);
         q.EditedSizes[k] = cellNumber(grid.cell(3, r), q.BaseFontSize);

@@ -62,11 +62,11 @@ TEST_F(FrequencyExport, TextFileReadsBackAsTheSameData)
 TEST_F(FrequencyExport, CsvHasTheHeaderRowAndEveryWord)
 {
     chooseWords();
-    q().StringGrid.setRow(0, {"nr.", "Word", "Count", "Size", "x"});
     host.fileAnswers.push_back(FileChoice{path(QStringLiteral("words")), 2});
     ASSERT_TRUE(SaveFrequencyData(q()));
     EXPECT_EQ(contents(path(QStringLiteral("words.csv"))),
-              QByteArray("Word,Count,Size,x\r\nsea,4,,\r\nboat,3,,\r\nharbour,2,,\r\nNew York,1,,\r\n"));
+              (q().lang.interface(233) + u',' + q().lang.interface(79) + u',' + q().lang.interface(234)).toUtf8()
+                  + QByteArray(",x\r\nsea,4,,\r\nboat,3,,\r\nharbour,2,,\r\nNew York,1,,\r\n"));
 }
 
 TEST_F(FrequencyExport, CancelOrAMissingFolderWritesNothing)

@@ -1,5 +1,6 @@
 #include "text_fixture.h"
 
+#include "core/text/text_file.h"
 #include "support/local_http_server.h"
 
 #include <QFile>
@@ -14,6 +15,15 @@ protected:
     {
         ASSERT_TRUE(readLines({"old text here", "more old text"}, QStringLiteral("old.txt")));
         host.messages.clear();
+    }
+    // A sparse file far larger than any text read into memory; it costs no disk.
+    QString hugeFile()
+    {
+        const QString p = writeFile(QStringLiteral("huge.txt"), "words\n");
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(f.resize(kMaxTextFileBytes + 1));
+        return p;
     }
     void expectOldTextKept()
     {
@@ -80,6 +90,7 @@ TEST_F(TextReading, BadFilesLeaveTheTextAsItWas)
         {"a folder", dir.path(), true},
         {"binary", writeFile(QStringLiteral("pic.bin"), QByteArray("\x89PNG\r\n\0\0\0\rIHDR\0\0", 16)), true},
         {"empty", writeFile(QStringLiteral("empty.txt"), QByteArray()), false},
+        {"huge", hugeFile(), true},
     };
     readOldText();
     for (const Case& c : cases) {

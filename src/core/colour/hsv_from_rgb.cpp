@@ -1,12 +1,15 @@
 #include "core/colour/hsv_from_rgb.h"
 
+#include "core/colour/word_colour.h"
 #include "platform/rounding.h"
 
 #include <algorithm>
 
 namespace qm {
 
-Hsv HsvFromRgb(std::uint32_t rgb)
+namespace {
+
+Hsv approximateHsv(std::uint32_t rgb)
 {
     const double r = (rgb & 0xFF) / 255.0;
     const double g = ((rgb >> 8) & 0xFF) / 255.0;
@@ -30,6 +33,27 @@ Hsv HsvFromRgb(std::uint32_t rgb)
         out.hue = roundEven(h) % 360;
     }
     return out;
+}
+
+} // namespace
+
+Hsv HsvFromRgb(std::uint32_t rgb)
+{
+    // The box's units are coarse (saturation and value 0-99), so the plain
+    // conversion can land on a neighbour. Look around it for the triple that
+    // gives the colour back exactly, so a stored colour survives a round trip.
+    rgb &= 0xFFFFFFu;
+    const Hsv guess = approximateHsv(rgb);
+    for (int radius = 0; radius <= 3; ++radius)
+        for (int dh = -radius; dh <= radius; ++dh)
+            for (int ds = -radius; ds <= radius; ++ds)
+                for (int dv = -radius; dv <= radius; ++dv) {
+                    const Hsv c{(guess.hue + dh + 360) % 360, std::clamp(guess.saturation + ds, 0, 99),
+                                std::clamp(guess.value + dv, 0, 99)};
+                    if (HsvToRgb(c.hue, c.saturation, c.value) == rgb)
+                        return c;
+                }
+    return guess;
 }
 
 } // namespace qm

@@ -6,6 +6,7 @@
 #include "core/lang/language_file.h"
 #include "core/mask/mask_library.h"
 #include "core/state/quillmark.h"
+#include "core/type/font_choice.h"
 #include "core/type/font_lists.h"
 #include "platform/ini_file.h"
 
@@ -33,6 +34,9 @@ void PrepareRunLists(Quillmark& q)
     if (q.ActualFont >= 0 && q.ActualFont < q.FontsBox.count())
         q.FontsBox.setItemIndex(q.ActualFont);
     SetFontSize(q, nullptr);
+    // The picture's drawing font starts as the chosen font, as the first
+    // activation leaves it; the first run measures its words in it.
+    q.CanvasFont.family = FontNameAt(q, q.FontsBox.itemIndex());
     CreateCustomColors(q);
 }
 

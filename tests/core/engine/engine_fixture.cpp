@@ -1,8 +1,10 @@
 #include "engine_fixture.h"
 
 #include "core/engine/word_drawing.h"
+#include "core/mask/mask_library.h"
 #include "core/type/font_choice.h"
 
+#include <QFile>
 #include <QPainter>
 
 namespace qm::test {
@@ -50,13 +52,10 @@ void EngineFixture::setText(const QStringList& lines)
 
 void EngineFixture::useMask(const QImage& mask)
 {
-    q().MaskBox.setItems({QStringLiteral("(none)"), QStringLiteral("Editor")});
-    q().MaskNames.clear();
-    q().MaskCount = 1;
+    // The editor's picture itself, not its on-the-fly JPEG copy.
+    QFile::remove(OnTheFlyMaskPath(q()));
     q().MaskImgView.setImage(mask);
-    q().MaskImg32.setImage(mask);
-    q().MaskBox.setItemIndex(1);
-    q().MaskIndex = 1;
+    SelectAndApplyMask(q(), q().MaskCount);
 }
 
 void EngineFixture::start()

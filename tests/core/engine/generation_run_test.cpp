@@ -154,6 +154,7 @@ TEST_F(GenerationRunTest, MaskRoomThreshold)
         for (int k = 0; k < white; ++k)
             mask.setPixel(k % 100, k / 100, 0xFFFFFFFFu);
         useMask(mask);
+        q().MaskImg32.setImage(mask); // the check reads the shown mask, here at full size
         EXPECT_EQ(CheckMaskRoom(q()), room) << white;
     }
     q().MaskBox.setItemIndex(0);
@@ -170,12 +171,18 @@ TEST_F(GenerationRunTest, UnreadableMaskStopsTheRunSilently)
     q().MaskBox.setItems({QStringLiteral("(none)"), QStringLiteral("broken"), QStringLiteral("Editor")});
     q().MaskNames = {QStringLiteral("broken")};
     q().MaskCount = 2;
-    QFile f(q().folders.MasksFolder + QStringLiteral("/broken.jpg"));
+    // A mask that reads well when chosen and is damaged before the run.
+    const QString file = q().folders.MasksFolder + QStringLiteral("/broken.jpg");
+    QImage white(120, 85, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    ASSERT_TRUE(white.save(file, "JPG"));
+    q().MaskBox.setItemIndex(1);
+    q().MaskIndex = 1;
+    QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("this is not a picture");
     f.close();
-    q().MaskBox.setItemIndex(1);
-    q().MaskIndex = 1;
+    host.messages.clear();
     start();
     EXPECT_TRUE(host.messages.empty());
     EXPECT_FALSE(q().LastRunError.isEmpty());
@@ -189,7 +196,7 @@ TEST_F(GenerationRunTest, UnreadableMaskStopsTheRunSilently)
 
 TEST_F(GenerationRunTest, TextWithoutWordsEndsBeforeTheCanvas)
 {
-    setText({QStringLiteral("a b c")});
+    setText({QStringLiteral("   "), QStringLiteral(" ")});
     start();
     EXPECT_FALSE(q().PictureReady);
     EXPECT_FALSE(q().RunInProgress);

@@ -1,5 +1,6 @@
 #include "core/colour/word_colour.h"
 #include "core/project/project_file.h"
+#include "core/shell/startup.h"
 #include "platform/ini_file.h"
 #include "support/quillmark_fixture.h"
 
@@ -64,7 +65,8 @@ TEST_F(ProjectFileTest, WrittenAndReadBackRestoresEveryControlOfTheTable)
 
     // Back to the design values, then read.
     Quillmark fresh(host);
-    fresh.folders = q().folders;
+    QString startError;
+    ASSERT_TRUE(StartCore(fresh, &startError)) << startError.toStdString();
     fresh.UniqueWordCount = 250;
     fresh.AmountBar.setMax(250);
     ReadProject(fresh, "roundtrip.mpr");

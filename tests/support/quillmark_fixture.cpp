@@ -13,9 +13,13 @@ void QuillmarkFixture::SetUp()
     qputenv("QUILLMARK_DATA", dir.filePath(QStringLiteral("data")).toLocal8Bit());
     qputenv("QUILLMARK_DOCUMENTS", dir.filePath(QStringLiteral("documents")).toLocal8Bit());
     qputenv("QUILLMARK_WORK", dir.filePath(QStringLiteral("work")).toLocal8Bit());
+    // The design values of the controls, as a start without a default project
+    // gives them: tests of the default project lay it down themselves.
+    QString error;
+    ASSERT_TRUE(LayDownDataFolder(ResolveProgramFolders(), &error)) << error.toStdString();
+    QFile::remove(ResolveProgramFolders().ProjectsFolder + QStringLiteral("/Default.mpr"));
     m_q = std::make_unique<Quillmark>(host);
     m_q->rng.fixSeed(1);
-    QString error;
     ASSERT_TRUE(StartCore(*m_q, &error)) << error.toStdString();
 }
 

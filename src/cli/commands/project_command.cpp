@@ -11,9 +11,11 @@ QString projectHelp()
 {
     return QStringLiteral(
                "Usage: quillmark-cli project show FILE.mpr\n"
-               "Prints every control a project file sets, by name and value, in the order of\n"
-               "the project's values (reserved entries are left out), then the special-character\n"
-               "groups and the selected fonts.\n\n")
+               "       quillmark-cli project save FILE.mpr [--set CONTROL=VALUE]...\n"
+               "show prints every control a project file sets, by name and value, in the order\n"
+               "of the project's values (reserved entries are left out), then the special-character\n"
+               "groups and the selected fonts. save writes the settings of a fresh start, changed\n"
+               "by the --set options, as a project file.\n\n")
            + commonOptionsHelp();
 }
 
@@ -24,8 +26,21 @@ int runProject(const QStringList& argList)
     if (!session.ok() || !checkNoUnknownOptions(args))
         return 2;
     const QStringList pos = args.positional();
+    if (pos.size() == 2 && pos[0] == u"save") {
+        if (!session.applySettings())
+            return 2;
+        QString path = pos[1];
+        if (path.endsWith(QStringLiteral(".mpr"), Qt::CaseInsensitive))
+            path.chop(4);
+        QString error;
+        if (!WriteProject(session.q(), path, &error)) {
+            printError(error);
+            return 1;
+        }
+        return 0;
+    }
     if (pos.size() != 2 || pos[0] != u"show") {
-        printError(QStringLiteral("project takes \"show FILE.mpr\" (see --help)"));
+        printError(QStringLiteral("project takes \"show FILE.mpr\" or \"save FILE.mpr\" (see --help)"));
         return 2;
     }
     if (!QFileInfo(pos[1]).isFile()) {

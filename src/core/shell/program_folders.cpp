@@ -107,6 +107,10 @@ QStringList InstalledResourceFolders()
 
 bool LayDownDataFolder(const ProgramFolders& folders, QString* error)
 {
+    // Only the first start lays the data down: what the user removed later
+    // (a mask, the default project) stays removed.
+    if (QFileInfo::exists(folders.settingsFile()))
+        return true;
     // Only these parts of the installed data belong in the data folder.
     struct Part {
         const char* installed; // folder name under resources/

@@ -42,9 +42,10 @@ bool PrepareWorkFolder(const QString& folder, QString* error);
 // and the build's own resource folders.
 QStringList InstalledResourceFolders();
 
-// Lays down DataFolder from the installed data at the first start: copies every
-// file that is missing (settings, languages, masks, palettes, fonts, projects),
-// keeping what the user already has. Returns false with a reason on failure.
+// Lays down DataFolder from the installed data at the first start (when there
+// is no settings file yet): copies every file that is missing (settings,
+// languages, masks, palettes, fonts, projects), keeping what the user already
+// has. Returns false with a reason on failure.
 bool LayDownDataFolder(const ProgramFolders& folders, QString* error);
 
 } // namespace qm

@@ -5,10 +5,13 @@
 #include "core/colour/personal_colours.h"
 #include "core/lang/language_file.h"
 #include "core/mask/mask_library.h"
+#include "core/project/project_file.h"
 #include "core/state/quillmark.h"
 #include "core/type/font_choice.h"
 #include "core/type/font_lists.h"
 #include "platform/ini_file.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -22,6 +25,9 @@ void PrepareRunLists(Quillmark& q)
 {
     ReadMaskList(q);
     ReadPaletteList(q);
+    // The default project sets the picture's settings before the handlers run.
+    if (QFileInfo::exists(q.folders.ProjectsFolder + QStringLiteral("/Default.mpr")))
+        ReadProject(q, QStringLiteral("Default.mpr"));
     // A palette at random among all but the last.
     const int paletteEntry = q.Random(std::max(1, q.GifColorBox.count() - 1));
     if (q.GifColorBox.itemIndex() != paletteEntry)

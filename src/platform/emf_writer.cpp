@@ -1,13 +1,12 @@
 #include "platform/vector_page.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QTemporaryFile>
+#include "platform/atomic_save.h"
 
 #include <libEMF/emf.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace qm {
 
@@ -31,13 +30,12 @@ bool WriteEmf(const VectorPage& page, const QString& path, QString* error)
             *error = QStringLiteral("cannot write \"%1\": %2").arg(path, why);
         return false;
     };
-    // libEMF writes to a stdio stream; it goes to a temporary file first.
-    QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));
-    if (!temp.open())
-        return fail(temp.errorString());
-    FILE* fp = std::fopen(QFile::encodeName(temp.fileName()).constData(), "wb");
+    // libEMF writes to a stdio stream: a stream in memory, saved at the end.
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* fp = open_memstream(&buffer, &size);
     if (!fp)
-        return fail(QStringLiteral("cannot create a temporary file"));
+        return fail(QStringLiteral("out of memory"));
 
     const RECT frame{0, 0, static_cast<LONG>(std::lround(page.width * kHundredthsMmPerPixel)),
                      static_cast<LONG>(std::lround(page.height * kHundredthsMmPerPixel))};
@@ -73,13 +71,9 @@ bool WriteEmf(const VectorPage& page, const QString& path, QString* error)
     HENHMETAFILE emf = CloseEnhMetaFileWithFILE(dc);
     DeleteEnhMetaFile(emf);
     std::fclose(fp);
-
-    QFile::remove(path);
-    if (!QFile::rename(temp.fileName(), path))
-        return fail(QStringLiteral("cannot replace the file"));
-    temp.setAutoRemove(false);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    return true;
+    const QByteArray bytes(buffer, static_cast<qsizetype>(size));
+    std::free(buffer);
+    return writeFileAtomically(path, bytes, error);
 }
 
 } // namespace qm

@@ -1,9 +1,9 @@
 #include "platform/ini_file.h"
 
+#include "platform/atomic_save.h"
 #include "platform/text_codec.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace qm {
 
@@ -80,19 +80,7 @@ QByteArray IniFile::toBytes() const
 
 bool IniFile::save(const QString& path, QString* error) const
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = QStringLiteral("cannot write \"%1\": %2").arg(path, f.errorString());
-        return false;
-    }
-    const QByteArray bytes = toBytes();
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
-        if (error)
-            *error = QStringLiteral("cannot write \"%1\": %2").arg(path, f.errorString());
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, toBytes(), error);
 }
 
 const IniFile::Section* IniFile::findSection(const QString& name) const

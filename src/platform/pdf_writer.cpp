@@ -1,8 +1,8 @@
 #include "platform/vector_page.h"
 
+#include "platform/atomic_save.h"
+
 #include <QDateTime>
-#include <QFile>
-#include <QTemporaryFile>
 
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
@@ -44,6 +44,12 @@ FontFace findFace(const VectorText& t)
     return face;
 }
 
+cairo_status_t appendToByteArray(void* closure, const unsigned char* data, unsigned int length)
+{
+    static_cast<QByteArray*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
 void setColour(cairo_t* cr, std::uint32_t rgb)
 {
     cairo_set_source_rgb(cr, (rgb & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, ((rgb >> 16) & 0xFF) / 255.0);
@@ -59,13 +65,10 @@ bool WritePdf(const VectorPage& page, double pageWidthPt, double pageHeightPt, c
             *error = QStringLiteral("cannot write \"%1\": %2").arg(path, why);
         return false;
     };
-    QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));
-    if (!temp.open())
-        return fail(temp.errorString());
-    temp.close();
-
-    const QByteArray tempName = QFile::encodeName(temp.fileName());
-    cairo_surface_t* surface = cairo_pdf_surface_create(tempName.constData(), pageWidthPt, pageHeightPt);
+    // cairo writes the document into memory; it is saved when complete.
+    QByteArray document;
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create_for_stream(appendToByteArray, &document, pageWidthPt, pageHeightPt);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return fail(QStringLiteral("the PDF library failed"));
@@ -110,12 +113,7 @@ bool WritePdf(const VectorPage& page, double pageWidthPt, double pageHeightPt, c
     if (status != CAIRO_STATUS_SUCCESS || surfaceStatus != CAIRO_STATUS_SUCCESS)
         return fail(QString::fromUtf8(cairo_status_to_string(status != CAIRO_STATUS_SUCCESS ? status : surfaceStatus)));
 
-    QFile::remove(path);
-    if (!QFile::rename(temp.fileName(), path))
-        return fail(QStringLiteral("cannot replace the file"));
-    temp.setAutoRemove(false);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    return true;
+    return writeFileAtomically(path, document, error);
 }
 
 } // namespace qm

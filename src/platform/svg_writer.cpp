@@ -1,6 +1,6 @@
 #include "platform/vector_page.h"
 
-#include <QSaveFile>
+#include "platform/atomic_save.h"
 
 namespace qm {
 
@@ -45,14 +45,7 @@ bool WriteSvg(const VectorPage& page, const QString& path, QString* error)
     }
     svg += QStringLiteral("</svg>\n");
 
-    QSaveFile f(path);
-    const QByteArray bytes = svg.toUtf8();
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        if (error)
-            *error = QStringLiteral("cannot write \"%1\": %2").arg(path, f.errorString());
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, svg.toUtf8(), error);
 }
 
 } // namespace qm

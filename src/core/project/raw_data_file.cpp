@@ -3,11 +3,11 @@
 #include "core/project/raw_data_format.h"
 #include "core/state/quillmark.h"
 #include "core/type/font_choice.h"
+#include "platform/atomic_save.h"
 #include "platform/raw_cipher.h"
 #include "platform/text_codec.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace qm {
 
@@ -16,13 +16,7 @@ bool WriteRawDataLines(const QString& path, const QStringList& lines, const QStr
     QByteArray cipher;
     if (!encipherRawData(encodeLines(lines, TextEncoding::Utf8), passphrase, &cipher, error))
         return false;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(cipher) != cipher.size() || !f.commit()) {
-        if (error)
-            *error = QStringLiteral("cannot write \"%1\": %2").arg(path, f.errorString());
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, cipher, error);
 }
 
 std::optional<QStringList> ReadRawDataLines(const QString& path, const QString& passphrase, QString* error)

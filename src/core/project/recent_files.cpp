@@ -2,11 +2,11 @@
 
 #include "core/state/quillmark.h"
 #include "core/text/text_reading.h"
+#include "platform/atomic_save.h"
 #include "platform/ini_file.h"
 #include "platform/text_codec.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace qm {
 
@@ -71,11 +71,7 @@ void BuildRecentTextMenu(Quillmark& q, IniFile& settings)
 {
     q.RecentTextFiles = readList(settings, QStringLiteral("TextFile"), SettingsState::kRecentListLength);
     if (q.RecentTextFiles.isEmpty()) {
-        QSaveFile f(FallbackTextFile(q));
-        if (f.open(QIODevice::WriteOnly)) {
-            f.write(encodeLines(q.SourceLines));
-            f.commit();
-        }
+        writeFileAtomically(FallbackTextFile(q), encodeLines(q.SourceLines));
         q.RecentTextFiles.append(FallbackTextFile(q));
     }
     q.RecentTextInUse = 0;

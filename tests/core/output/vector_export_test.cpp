@@ -196,8 +196,9 @@ TEST_F(VectorExport, SaveCommandsReplaceOnlyTheLastExtension)
         answerSave(c.typed, 2);
         c.item->click();
         EXPECT_TRUE(QFile::exists(path(c.written)));
-        if (QString(c.typed) != c.written)
+        if (QString(c.typed) != c.written) {
             EXPECT_FALSE(QFile::exists(path(c.typed)));
+        }
     }
     EXPECT_TRUE(host.messages.empty()) << host.messageTexts().join("; ").toStdString();
     ASSERT_EQ(host.dialogRequests.size(), 5u);

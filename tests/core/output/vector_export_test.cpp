@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <numbers>
 
 namespace qm {
@@ -308,9 +307,9 @@ TEST_F(VectorExport, PdfAndSvgLookLikeThePicture)
     EXPECT_EQ(fromSvg.size(), png.size());
     for (const QImage* drawn : {&fromPdf, &fromSvg}) {
         const BlockDifference d = compareBlocks(png, *drawn);
-        EXPECT_LT(d.mean, 3.0);
-        EXPECT_LT(d.max, 40.0);
-        std::cout << "block difference mean " << d.mean << " max " << d.max << "\n";
+        // A missing or displaced word moves some block means by far more.
+        EXPECT_LT(d.mean, 1.0) << "mean block difference";
+        EXPECT_LT(d.max, 30.0) << "largest block difference";
     }
 }
 

@@ -94,8 +94,8 @@ struct VectorOutputs {
             QString error;
             const VectorWrite written = writer(q, **path, &error);
             if (written != VectorWrite::Written) {
-                printError(written == VectorWrite::Failed ? error
-                                                          : QStringLiteral("no picture to write to \"%1\"").arg(**path));
+                const QString notReady = QStringLiteral("no picture to write to \"%1\"").arg(**path);
+                printError(written == VectorWrite::Failed ? error : notReady);
                 return false;
             }
         }

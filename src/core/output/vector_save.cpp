@@ -93,8 +93,8 @@ void OfferFontInstall(Quillmark& q)
     if (face.isEmpty() || q.SystemFontNames.contains(face, Qt::CaseInsensitive))
         return;
     const QString file = fontFileOf(q, face);
-    const QString text = q.lang.messages(18) + QStringLiteral(":\n\"") + file + QStringLiteral("\"\n") +
-                         q.lang.messages(19);
+    const QString text =
+        q.lang.messages(18) + QStringLiteral(":\n\"") + file + QStringLiteral("\"\n") + q.lang.messages(19);
     if (MessageDlg(q, text, MessageKind::Information, MessageButtons::YesNo) != PressedButton::Yes)
         return;
     const QString folder = UserFontFolder();

@@ -130,9 +130,8 @@ TEST(VectorPlacement, QuarterTurnsAreTestedOnRoundedOrTruncatedDegrees)
         float tenths;
         double metafile, pdf, smooth;
     } cases[] = {
-        {0, 0.1, 0.1, 0},           {895, 89.6, 89.5, 89.5},    {900, 90.1, 90.1, 90},
-        {905, 90.6, 90.6, 90.5},    {915, 91.5, 91.5, 91.5},    {-895, -89.4, -89.5, -89.5},
-        {-905, -90.4, -90.4, -90.5}, {300, 30, 30, 30},
+        {0, 0.1, 0.1, 0},        {895, 89.6, 89.5, 89.5},     {900, 90.1, 90.1, 90},       {905, 90.6, 90.6, 90.5},
+        {915, 91.5, 91.5, 91.5}, {-895, -89.4, -89.5, -89.5}, {-905, -90.4, -90.4, -90.5}, {300, 30, 30, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tenths);
@@ -185,8 +184,10 @@ TEST_F(VectorExport, SaveCommandsReplaceOnlyTheLastExtension)
         const char* written;
         MenuItem* item;
     } cases[] = {
-        {"picture.emf.txt", "picture.emf.emf", &q().Saveasmetafile1}, {"my.cloud.emf", "my.cloud.emf", &q().Saveasmetafile1},
-        {"plain", "plain.emf", &q().Saveasmetafile1},                 {"report.emf", "report.pdf", &q().SaveasPDF1},
+        {"picture.emf.txt", "picture.emf.emf", &q().Saveasmetafile1},
+        {"my.cloud.emf", "my.cloud.emf", &q().Saveasmetafile1},
+        {"plain", "plain.emf", &q().Saveasmetafile1},
+        {"report.emf", "report.pdf", &q().SaveasPDF1},
         {"drawing", "drawing.svg", &q().SaveasSVG1},
     };
     q().SystemFontNames << q().CanvasFont.family; // no font offer in this test

@@ -17,7 +17,11 @@ namespace qm {
 
 namespace {
 
+// Both the metafile and the PDF dialog carry this title.
+const QString kMetafileTitle = QStringLiteral("Save as enhanced metafile");
+
 struct VectorSave {
+    QString title;
     QString filter;
     QString proposedName;
     QString extension;
@@ -29,7 +33,7 @@ struct VectorSave {
 bool saveVector(Quillmark& q, const VectorSave& save)
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("Save as enhanced metafile");
+    request.title = save.title;
     request.filter = save.filter;
     request.initialFolder = q.folders.MyDocumentsFolder;
     request.fileName = save.proposedName;
@@ -66,7 +70,7 @@ QString UserFontFolder()
 
 void SaveMetafile(Quillmark& q, Control*)
 {
-    const VectorSave save{QStringLiteral("Enhanced metafiles (*.emf)|*.emf|All files|*.*"),
+    const VectorSave save{kMetafileTitle, QStringLiteral("Enhanced metafiles (*.emf)|*.emf|All files|*.*"),
                           u'(' + q.CanvasFont.family + u')', QStringLiteral(".emf"),
                           [](Quillmark& s, const QString& f, QString* e) { return WriteMetafile(s, f, e); }};
     if (saveVector(q, save))
@@ -75,14 +79,15 @@ void SaveMetafile(Quillmark& q, Control*)
 
 void SaveAsPDFFile(Quillmark& q, Control*)
 {
-    saveVector(q, VectorSave{QStringLiteral("Acrobat PDF files (*.pdf)|*.pdf|All files|*.*"),
+    saveVector(q, VectorSave{kMetafileTitle, QStringLiteral("Acrobat PDF files (*.pdf)|*.pdf|All files|*.*"),
                              QStringLiteral("My Tagloom"), QStringLiteral(".pdf"),
                              [](Quillmark& s, const QString& f, QString* e) { return WritePdf(s, f, e); }});
 }
 
 void SaveAsSvgFile(Quillmark& q, Control*)
 {
-    saveVector(q, VectorSave{QStringLiteral("Scalable vector graphics (*.svg)|*.svg|All files|*.*"),
+    saveVector(q, VectorSave{QStringLiteral("Save as SVG"),
+                             QStringLiteral("Scalable vector graphics (*.svg)|*.svg|All files|*.*"),
                              QStringLiteral("My Tagloom"), QStringLiteral(".svg"),
                              [](Quillmark& s, const QString& f, QString* e) { return WriteSvgFile(s, f, e); }});
 }

@@ -205,6 +205,7 @@ TEST_F(VectorExport, SaveCommandsReplaceOnlyTheLastExtension)
     EXPECT_EQ(host.dialogRequests[0].fileName, u'(' + q().CanvasFont.family + u')');
     EXPECT_EQ(host.dialogRequests[0].filter, "Enhanced metafiles (*.emf)|*.emf|All files|*.*");
     EXPECT_EQ(host.dialogRequests[3].fileName, "My Tagloom");
+    EXPECT_EQ(host.dialogRequests[3].title, "Save as enhanced metafile");
     EXPECT_EQ(host.dialogRequests[3].initialFolder, q().folders.MyDocumentsFolder);
     EXPECT_TRUE(host.dialogRequests[3].confirmOverwrite);
 }

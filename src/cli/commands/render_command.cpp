@@ -3,6 +3,7 @@
 #include "core/engine/generation_run.h"
 #include "core/mask/mask_library.h"
 #include "core/output/picture_export.h"
+#include "core/output/vector_export.h"
 #include "core/text/text_reading.h"
 #include "core/type/font_choice.h"
 
@@ -70,6 +71,38 @@ bool selectMask(Quillmark& q, const QString& mask)
     return true;
 }
 
+// The vector copies of the finished picture asked for by --emf, --pdf and --svg.
+struct VectorOutputs {
+    std::optional<QString> emf, pdf, svg;
+
+    void take(Arguments& args, bool* missing)
+    {
+        emf = args.takeValue(QStringLiteral("--emf"), missing);
+        pdf = args.takeValue(QStringLiteral("--pdf"), missing);
+        svg = args.takeValue(QStringLiteral("--svg"), missing);
+    }
+
+    // False after printing the reason of the first write that failed.
+    bool write(Quillmark& q) const
+    {
+        using Writer = VectorWrite (*)(Quillmark&, const QString&, QString*);
+        const std::pair<const std::optional<QString>*, Writer> outputs[] = {
+            {&emf, &WriteMetafile}, {&pdf, &WritePdf}, {&svg, &WriteSvgFile}};
+        for (const auto& [path, writer] : outputs) {
+            if (!*path)
+                continue;
+            QString error;
+            const VectorWrite written = writer(q, **path, &error);
+            if (written != VectorWrite::Written) {
+                const QString notReady = QStringLiteral("no picture to write to \"%1\"").arg(**path);
+                printError(written == VectorWrite::Failed ? error : notReady);
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
 } // namespace
 
 QString renderHelp()
@@ -86,6 +119,9 @@ QString renderHelp()
                           "  --words-out FILE   the placed words, tab-separated, with the header\n"
                           "                     n X Y Color Text FontIndex FontName FontSize Angle Count\n"
                           "                     (Color as #rrggbb, X and Y the centre in pixels)\n"
+                          "  --emf FILE.emf     also the picture as an enhanced metafile\n"
+                          "  --pdf FILE.pdf     also the picture as a one-page PDF document\n"
+                          "  --svg FILE.svg     also the picture as an SVG drawing\n"
                           "Ctrl+C stops the placement; the words placed so far still form the picture.\n\n") +
            commonOptionsHelp();
 }
@@ -102,6 +138,8 @@ int runRender(const QStringList& argList)
     const std::optional<QString> out = args.takeValue(QStringLiteral("--out"), &missing);
     const std::optional<QString> wordsOut = args.takeValue(QStringLiteral("--words-out"), &missing);
     const QString format = args.takeValue(QStringLiteral("--format"), &missing).value_or(QString());
+    VectorOutputs vectorOutputs;
+    vectorOutputs.take(args, &missing);
     if (missing) {
         printError(QStringLiteral("an option is missing its value (see --help)"));
         return 2;
@@ -148,6 +186,8 @@ int runRender(const QStringList& argList)
         printError(error);
         return 1;
     }
+    if (!vectorOutputs.write(q))
+        return 1;
     printLine(
         QStringLiteral("%1 words placed of %2; picture written to %3").arg(q.PlacedCount).arg(q.WordAmount).arg(*out));
     return 0;

@@ -1,6 +1,7 @@
 #include "core/state/handlers.h"
 
 #include "core/output/picture_export.h"
+#include "core/output/vector_export.h"
 #include "core/output/video_plan.h"
 #include "core/state/quillmark.h"
 
@@ -20,6 +21,9 @@ void bindOutputHandlers(Quillmark& q)
         path->onClick = [&q](Control* s) { SetVideoPath(q, s); };
     q.Savepicture1.onClick = [&q](Control* s) { SavePicture(q, s); };
     q.Savemask1.onClick = [&q](Control* s) { SavePicture(q, s); };
+    q.Saveasmetafile1.onClick = [&q](Control* s) { SaveMetafile(q, s); };
+    q.SaveasPDF1.onClick = [&q](Control* s) { SaveAsPDFFile(q, s); };
+    q.SaveasSVG1.onClick = [&q](Control* s) { SaveAsSvgFile(q, s); };
 }
 
 } // namespace qm

@@ -20,6 +20,9 @@ struct Controls : ControlRegistry {
     MenuItem IncreaseAmount{*this, "IncreaseAmount", QStringLiteral("Override amount")};
     MenuItem Savepicture1{*this, "Savepicture1", QStringLiteral("Save picture")};
     MenuItem Savemask1{*this, "Savemask1", QStringLiteral("Save mask")};
+    MenuItem Saveasmetafile1{*this, "Saveasmetafile1", QStringLiteral("Save as windows metafile")};
+    MenuItem SaveasPDF1{*this, "SaveasPDF1", QStringLiteral("Save as Acrobat file")};
+    MenuItem SaveasSVG1{*this, "SaveasSVG1", QStringLiteral("Save as SVG")};
     Label StatusPanel{*this, "StatusPanel"};
     Label DataPanel{*this, "DataPanel"};
     Label TypePanel{*this, "TypePanel"};

@@ -4,6 +4,9 @@
 #include "core/mask/mask_library.h"
 #include "core/output/picture_export.h"
 #include "core/output/vector_export.h"
+#include "core/output/video_maker.h"
+#include "core/output/video_plan.h"
+#include "core/output/video_run.h"
 #include "core/text/text_reading.h"
 #include "core/type/font_choice.h"
 
@@ -103,6 +106,31 @@ struct VectorOutputs {
     }
 };
 
+// --- video ------------------------------------------------------------------------------
+// The video of the finished picture, copied to `path` (its extension made ".avi")
+// as "Save video" copies it. The Start command makes the video itself when it
+// does so; otherwise it is made here. False after printing the reason.
+bool writeVideo(Quillmark& q, const QString& path, int videosBefore)
+{
+    if (q.CBTest.checked()) {
+        printError(QStringLiteral("in test mode no video is written (the frames are in %1)").arg(q.folders.WorkFolder));
+        return false;
+    }
+    if (VideoRunOf(q).VideosMade == videosBefore)
+        MakeVideo(q);
+    if (!VideoRunOf(q).PlayerSource.pending) {
+        printError(QStringLiteral("the video was not made"));
+        return false;
+    }
+    const QString target = changeFileExtension(path, QStringLiteral(".avi"));
+    if (!CopyVideoFile(q, target)) {
+        printError(QStringLiteral("cannot write the video \"%1\"").arg(target));
+        return false;
+    }
+    printLine(QStringLiteral("video written to %1").arg(target));
+    return true;
+}
+
 } // namespace
 
 QString renderHelp()
@@ -122,6 +150,9 @@ QString renderHelp()
                           "  --emf FILE.emf     also the picture as an enhanced metafile\n"
                           "  --pdf FILE.pdf     also the picture as a one-page PDF document\n"
                           "  --svg FILE.svg     also the picture as an SVG drawing\n"
+
+                          "  --video OUT.avi    also make the video of the picture (\" Activate Video\";\n"
+                          "                     the picture is made at the video frame size)\n"
                           "Ctrl+C stops the placement; the words placed so far still form the picture.\n\n") +
            commonOptionsHelp();
 }
@@ -140,6 +171,7 @@ int runRender(const QStringList& argList)
     const QString format = args.takeValue(QStringLiteral("--format"), &missing).value_or(QString());
     VectorOutputs vectorOutputs;
     vectorOutputs.take(args, &missing);
+    const std::optional<QString> videoOut = args.takeValue(QStringLiteral("--video"), &missing);
     if (missing) {
         printError(QStringLiteral("an option is missing its value (see --help)"));
         return 2;
@@ -158,6 +190,8 @@ int runRender(const QStringList& argList)
         return 2;
     }
     Quillmark& q = session.q();
+    if (videoOut && q.CodecEncoders.isEmpty())
+        FillCodecList(q); // the codec list, so that --set CodecBox=... can choose from it
     if (!ReadText(q, *text)) {
         printError(QStringLiteral("cannot read the text \"%1\"").arg(*text));
         return 1;
@@ -167,6 +201,9 @@ int runRender(const QStringList& argList)
     if (mask && !selectMask(q, *mask))
         return 1;
 
+    if (videoOut)
+        q.CBShuffle.setChecked(true);
+    const int videosBefore = VideoRunOf(q).VideosMade;
     q.StartBtn.click();
     if (!q.LastRunError.isEmpty()) {
         printError(QStringLiteral("the picture could not be made: %1").arg(q.LastRunError));
@@ -187,6 +224,8 @@ int runRender(const QStringList& argList)
         return 1;
     }
     if (!vectorOutputs.write(q))
+        return 1;
+    if (videoOut && !writeVideo(q, *videoOut, videosBefore))
         return 1;
     printLine(
         QStringLiteral("%1 words placed of %2; picture written to %3").arg(q.PlacedCount).arg(q.WordAmount).arg(*out));

@@ -116,6 +116,11 @@ void PrepareCanvas(Quillmark& q)
     const QSize paper = PaperSize(q.CBMetric.itemIndex(), q.CanvasSizeBar.position());
     q.CanvasWidth = paper.width();
     q.CanvasHeight = paper.height();
+    // A video is made at its frame size, so that frames and picture match.
+    if (q.CBShuffle.checked()) {
+        q.CanvasWidth = q.VideoWidth;
+        q.CanvasHeight = q.VideoHeight;
+    }
     if (q.PictureBox.checked() && q.PictureWidth > 0)
         q.CanvasHeight = std::max(1, roundEven(static_cast<double>(q.CanvasWidth) * q.PictureHeight / q.PictureWidth));
     if (q.LayeredMaskOn && !q.LayeredPicture.empty() && q.LayeredPicture.front().width() > 0) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/output/video_run.h"
+
 #include <QStringList>
 
 namespace qm {
@@ -10,6 +12,9 @@ struct VideoState {
     int VideoHeight = 900;
     QStringList CodecFourccs;  // parallel to CodecBox; empty for "Uncompressed"
     QStringList CodecEncoders; // FFmpeg encoder names, parallel to CodecBox
+    // The working state of the last video; readers that only look at the
+    // program state still make and change it, hence mutable.
+    mutable VideoRun VideoWork;
 };
 
 } // namespace qm

@@ -1,0 +1,206 @@
+#include "core/engine/engine_fixture.h"
+#include "core/output/video_maker.h"
+#include "core/output/video_plan.h"
+#include "core/output/video_run.h"
+#include "platform/picture_files.h"
+#include "platform/video_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace qm::test {
+namespace {
+
+// A finished picture at a small video size (320 x 180), ready for a video.
+class VideoMakerTest : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        FillCodecList(q());
+        q().CBShuffle.setChecked(true);
+        q().VideoWidth = 320; // the smallest "16:9" frame
+        q().VideoHeight = 180;
+        setText(zipfText(40));
+        q().AmountBar.setPosition(40);
+        start();
+        ASSERT_TRUE(q().PictureReady);
+        ASSERT_GT(q().PlacedCount, 5);
+        picture = q().CanvasBitmap.copy();
+    }
+
+    QString work(const QString& name) { return q().folders.WorkFolder + u'/' + name; }
+
+    void chooseCodec(const QString& encoder)
+    {
+        const int index = encoder.isEmpty() ? q().CodecBox.count() - 1 : q().CodecEncoders.indexOf(encoder);
+        ASSERT_GE(index, 0) << encoder.toStdString();
+        q().CodecBox.setItemIndex(index);
+    }
+
+    QImage picture; // the finished picture before the video
+};
+
+int readableFrames(const QString& path)
+{
+    VideoReader reader;
+    QString error;
+    if (!reader.open(path, &error))
+        return -1;
+    QImage frame;
+    int count = 0;
+    while (reader.readFrame(&frame))
+        ++count;
+    return count;
+}
+
+TEST_F(VideoMakerTest, TheCanvasHasTheVideoFrameSize)
+{
+    EXPECT_EQ(q().CanvasWidth, 320);
+    EXPECT_EQ(q().CanvasHeight, 180);
+    EXPECT_EQ(picture.size(), QSize(320, 180));
+}
+
+TEST_F(VideoMakerTest, BothLeadsGiveHeldFirstAndLastFrames)
+{
+    chooseCodec(QStringLiteral("mjpeg"));
+    MakeVideo(q());
+    EXPECT_TRUE(host.messages.empty()) << host.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(host.progressMaximum, 120);
+    EXPECT_EQ(host.progressValue, 120);
+    EXPECT_FALSE(host.progressOpen);
+    EXPECT_EQ(host.progressText, q().lang.messages(10));
+    EXPECT_EQ(host.progressDetail, q().lang.interface(140) + QStringLiteral("..."));
+
+    const QString avi = work(QStringLiteral("video.avi"));
+    EXPECT_EQ(readableFrames(avi), 147);
+    VideoReader reader;
+    QString error;
+    ASSERT_TRUE(reader.open(avi, &error)) << error.toStdString();
+    EXPECT_EQ(QSize(reader.width(), reader.height()), QSize(320, 180));
+    EXPECT_NEAR(static_cast<double>(reader.timePerFrame()), 1e7 / 24, 1.0);
+
+    const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+    if (!ffprobe.isEmpty()) {
+        QProcess probe;
+        probe.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                              QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                              QStringLiteral("stream=nb_read_frames"), QStringLiteral("-of"),
+                              QStringLiteral("csv=p=0"), avi});
+        ASSERT_TRUE(probe.waitForFinished(60000));
+        EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), QStringLiteral("147"));
+    }
+    const VideoPlayerSource& player = VideoRunOf(q()).PlayerSource;
+    EXPECT_TRUE(player.pending);
+    EXPECT_EQ(player.videoFile, avi);
+    EXPECT_EQ(player.barMaximum, 147);
+}
+
+// Without a lead in, an imploding video ends on the finished picture; the
+// first frame shows the words scattered.
+TEST_F(VideoMakerTest, TestModeWritesNumberedFramesEndingOnThePicture)
+{
+    q().CBTest.setChecked(true);
+    q().CBLeadIn.setChecked(false);
+    MakeVideo(q());
+    for (int k = 0; k <= 20; ++k)
+        EXPECT_TRUE(QFileInfo::exists(work(QStringLiteral("w_frame_%1.bmp").arg(k, 3, 10, QLatin1Char('0'))))) << k;
+    EXPECT_FALSE(QFileInfo::exists(work(QStringLiteral("w_frame_021.bmp"))));
+    EXPECT_EQ(host.progressMaximum, 20);
+    EXPECT_EQ(q().CanvasBitmap, picture) << "the last frame is the finished picture, pixel for pixel";
+
+    const PictureData first = readPicture(work(QStringLiteral("w_frame_000.bmp")));
+    const PictureData last = readPicture(work(QStringLiteral("w_frame_020.bmp")));
+    ASSERT_TRUE(first.ok() && last.ok());
+    EXPECT_EQ(last.image.convertToFormat(QImage::Format_RGB32), picture.convertToFormat(QImage::Format_RGB32));
+    EXPECT_NE(first.image.convertToFormat(QImage::Format_RGB32), picture.convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(VideoRunOf(q()).PlayerSource.pending);
+    EXPECT_TRUE(VideoRunOf(q()).PlayerSource.videoFile.isEmpty());
+    EXPECT_EQ(VideoRunOf(q()).PlayerSource.barMaximum, 20);
+    EXPECT_EQ(readableFrames(work(QStringLiteral("video.avi"))), 0) << "test mode writes no AVI frames";
+
+    // "Save video" does nothing in test mode.
+    host.fileAnswers.push_back(FileChoice{path(QStringLiteral("copy.avi")), 1});
+    SaveVideoFile(q(), nullptr);
+    EXPECT_TRUE(host.dialogRequests.empty());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("copy.avi"))));
+}
+
+// Exploding (Implode off) starts on the finished picture, on every path.
+TEST_F(VideoMakerTest, ExplodingVideosStartOnThePicture)
+{
+    q().CBTest.setChecked(true);
+    q().CBImplode.setChecked(false);
+    q().VidBar.setPosition(3);
+    for (RadioButton* pathButton : {&q().RBPath1, &q().RBPath2, &q().RBPath3, &q().RBPath4}) {
+        SCOPED_TRACE(pathButton->caption().toStdString());
+        pathButton->setChecked(true);
+        MakeVideo(q());
+        const PictureData first = readPicture(work(QStringLiteral("w_frame_000.bmp")));
+        ASSERT_TRUE(first.ok());
+        const bool wave = pathButton == &q().RBPath3; // the wave starts A pixels below
+        EXPECT_EQ(first.image.convertToFormat(QImage::Format_RGB32) == picture.convertToFormat(QImage::Format_RGB32),
+                  !wave);
+        EXPECT_NE(q().CanvasBitmap, picture) << "the words end scattered";
+    }
+}
+
+TEST_F(VideoMakerTest, CancelKeepsThePartialVideoAndShowsNoPlayer)
+{
+    chooseCodec(QStringLiteral("mjpeg"));
+    host.onProcessMessages = [](ScriptedHost& h) {
+        if (h.progressValue >= 2)
+            h.cancelProgress();
+    };
+    MakeVideo(q());
+    EXPECT_FALSE(host.progressOpen);
+    EXPECT_EQ(q().StatusPanel.text(), q().lang.interface(61));
+    EXPECT_FALSE(VideoRunOf(q()).PlayerSource.pending);
+    EXPECT_EQ(readableFrames(work(QStringLiteral("video.avi"))), 8 + 2) << "frame 0 with its 7 copies, frames 1 and 2";
+}
+
+TEST_F(VideoMakerTest, PictureColoursRefuseTheVideo)
+{
+    q().PictureBox.setChecked(true);
+    const int progressBefore = host.progressOpenCount;
+    host.messages.clear();
+    MakeVideo(q());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, q().lang.messages(22));
+    EXPECT_EQ(host.messages[0].kind, MessageKind::Information);
+    EXPECT_EQ(host.progressOpenCount, progressBefore);
+    EXPECT_FALSE(QFileInfo::exists(work(QStringLiteral("video.avi"))));
+}
+
+TEST_F(VideoMakerTest, SaveVideoCopiesTheVideoAsAvi)
+{
+    q().VidBar.setPosition(3);
+    chooseCodec(QStringLiteral("mjpeg"));
+    MakeVideo(q());
+    host.fileAnswers.push_back(FileChoice{path(QStringLiteral("clip.mp4")), 1});
+    SaveVideoFile(q(), nullptr);
+    ASSERT_EQ(host.dialogRequests.size(), 1u);
+    EXPECT_EQ(host.dialogRequests[0].filter, QStringLiteral("Video files|*.avi"));
+    EXPECT_TRUE(host.dialogRequests[0].confirmOverwrite);
+    QFile original(work(QStringLiteral("video.avi")));
+    QFile copy(path(QStringLiteral("clip.avi")));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), original.readAll());
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(VideoMakerTest, UncompressedFramesAreReadable)
+{
+    q().VidBar.setPosition(3);
+    q().CBLeadIn.setChecked(false);
+    q().CBLeadOut.setChecked(false);
+    chooseCodec(QString());
+    MakeVideo(q());
+    EXPECT_EQ(readableFrames(work(QStringLiteral("video.avi"))), 73);
+}
+
+} // namespace
+} // namespace qm::test

@@ -85,18 +85,18 @@ TEST_F(PictureCommandsTest, RenderWithPictureAsMaskAndWithTwoSources)
 {
     const Result asMask = runCli(
         {QStringLiteral("render"), QStringLiteral("--text"), path(QStringLiteral("a.txt")), QStringLiteral("--picture"),
-         path(QStringLiteral("photo.png")), QStringLiteral("--set"), QStringLiteral("CBAsMask=1"), QStringLiteral("--set"),
-         QStringLiteral("CBBlackOutline=1"), QStringLiteral("--quiet"), QStringLiteral("--seed"), QStringLiteral("2"),
-         QStringLiteral("--out"), path(QStringLiteral("m.png"))});
+         path(QStringLiteral("photo.png")), QStringLiteral("--set"), QStringLiteral("CBAsMask=1"),
+         QStringLiteral("--set"), QStringLiteral("CBBlackOutline=1"), QStringLiteral("--quiet"),
+         QStringLiteral("--seed"), QStringLiteral("2"), QStringLiteral("--out"), path(QStringLiteral("m.png"))});
     ASSERT_EQ(asMask.exitCode, 0) << asMask.err.toStdString();
     EXPECT_FALSE(QImage(path(QStringLiteral("m.png"))).isNull());
 
-    const Result dual = runCli(
-        {QStringLiteral("render"), QStringLiteral("--sources"),
-         path(QStringLiteral("a.txt")) + u',' + path(QStringLiteral("b.txt")), QStringLiteral("--set"),
-         QStringLiteral("CBDual=1"), QStringLiteral("--set"), QStringLiteral("CustomBox2=1"), QStringLiteral("--set"),
-         QStringLiteral("AmountBar=10"), QStringLiteral("--quiet"), QStringLiteral("--out"), path(QStringLiteral("d.png")),
-         QStringLiteral("--words-out"), path(QStringLiteral("d.tsv"))});
+    const Result dual = runCli({QStringLiteral("render"), QStringLiteral("--sources"),
+                                path(QStringLiteral("a.txt")) + u',' + path(QStringLiteral("b.txt")),
+                                QStringLiteral("--set"), QStringLiteral("CBDual=1"), QStringLiteral("--set"),
+                                QStringLiteral("CustomBox2=1"), QStringLiteral("--set"), QStringLiteral("AmountBar=10"),
+                                QStringLiteral("--quiet"), QStringLiteral("--out"), path(QStringLiteral("d.png")),
+                                QStringLiteral("--words-out"), path(QStringLiteral("d.tsv"))});
     ASSERT_EQ(dual.exitCode, 0) << dual.err.toStdString();
     QFile tsv(path(QStringLiteral("d.tsv")));
     ASSERT_TRUE(tsv.open(QIODevice::ReadOnly));
@@ -112,9 +112,9 @@ TEST_F(PictureCommandsTest, RenderRejectsUnknownFontsAndMissingSources)
                                 path(QStringLiteral("x.png"))});
     EXPECT_EQ(font.exitCode, 2);
     EXPECT_TRUE(font.err.contains(QStringLiteral("No Such Font")));
-    const Result sources = runCli({QStringLiteral("render"), QStringLiteral("--sources"),
-                                   path(QStringLiteral("gone.txt")), QStringLiteral("--out"),
-                                   path(QStringLiteral("x.png"))});
+    const Result sources =
+        runCli({QStringLiteral("render"), QStringLiteral("--sources"), path(QStringLiteral("gone.txt")),
+                QStringLiteral("--out"), path(QStringLiteral("x.png"))});
     EXPECT_EQ(sources.exitCode, 1);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("x.png"))));
 }

@@ -176,9 +176,10 @@ int runRender(const QStringList& argList)
     }
     PictureFormat pictureFormat{};
     if (!pictureFormatNamed(format, *out, pictureFormat)) {
-        printError(format.isEmpty()
-                       ? QStringLiteral("cannot tell the picture format from \"%1\": use --format jpg|bmp|png|tpng").arg(*out)
-                       : QStringLiteral("unknown picture format \"%1\": use jpg, bmp, png or tpng").arg(format));
+        printError(
+            format.isEmpty()
+                ? QStringLiteral("cannot tell the picture format from \"%1\": use --format jpg|bmp|png|tpng").arg(*out)
+                : QStringLiteral("unknown picture format \"%1\": use jpg, bmp, png or tpng").arg(format));
         return 2;
     }
     Quillmark& q = session.q();

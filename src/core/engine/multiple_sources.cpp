@@ -85,8 +85,8 @@ void takeCombined(Quillmark& q, const std::vector<SourceWord>& all)
         q.ChosenWords[k] = w.word;
         q.ChosenCounts[k] = w.count;
         q.ChosenSources[k] = w.source;
-        grid.setRow(r, {QString::number(r), w.word, QString::number(w.count), QString::number(q.BaseFontSize),
-                        QString()});
+        grid.setRow(r,
+                    {QString::number(r), w.word, QString::number(w.count), QString::number(q.BaseFontSize), QString()});
     }
     grid.notifyChanged();
 }

@@ -21,6 +21,8 @@ const Command kCommands[] = {
      qm::cli::runSupersize},
     {"raw", "decipher or encipher a raw data file", qm::cli::rawHelp, qm::cli::runRaw},
     {"project", "show the controls a project file sets", qm::cli::projectHelp, qm::cli::runProject},
+    {"fonts", "list the fonts or write the font sample sheet", qm::cli::fontsHelp, qm::cli::runFonts},
+    {"mask", "write the masks made from a photograph", qm::cli::maskHelp, qm::cli::runMask},
 };
 
 void printUsage()

@@ -23,5 +23,9 @@ QString rawHelp();
 int runRaw(const QStringList& args);
 QString projectHelp();
 int runProject(const QStringList& args);
+QString fontsHelp();
+int runFonts(const QStringList& args);
+QString maskHelp();
+int runMask(const QStringList& args);
 
 } // namespace qm::cli

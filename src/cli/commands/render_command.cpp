@@ -2,6 +2,7 @@
 #include "cli/session.h"
 #include "core/engine/generation_run.h"
 #include "core/mask/mask_library.h"
+#include "core/mask/picture_mask.h"
 #include "core/output/picture_export.h"
 #include "core/output/vector_export.h"
 #include "core/output/video_maker.h"
@@ -12,6 +13,8 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <vector>
 
 namespace qm::cli {
 
@@ -131,11 +134,60 @@ bool writeVideo(Quillmark& q, const QString& path, int videosBefore)
     return true;
 }
 
+// The recent text files of a multiple-source run, most recent first; the number
+// of personal colours follows their number (at most 8).
+bool setSources(Quillmark& q, const QString& list)
+{
+    const QStringList files = list.split(u',', Qt::SkipEmptyParts);
+    if (files.isEmpty() || files.size() > q.CustomBar.max()) {
+        printError(QStringLiteral("--sources needs 1 to %1 text files").arg(q.CustomBar.max()));
+        return false;
+    }
+    for (const QString& file : files)
+        if (!QFileInfo(file).isFile()) {
+            printError(QStringLiteral("cannot read the text \"%1\"").arg(file));
+            return false;
+        }
+    q.RecentTextFiles = files;
+    q.CustomBar.setPosition(static_cast<int>(files.size()));
+    return true;
+}
+
+// The selected-fonts list, as the Add button of the font page builds it.
+bool selectFonts(Quillmark& q, const QString& list)
+{
+    const QStringList names = list.split(u',', Qt::SkipEmptyParts);
+    std::vector<int> entries;
+    for (const QString& raw : names) {
+        const QString name = raw.trimmed();
+        int entry = -1;
+        for (int k = 0; entry < 0 && k < q.FontsSelBox.count(); ++k)
+            if (q.FontsSelBox.item(k).compare(name, Qt::CaseInsensitive) == 0)
+                entry = k;
+        if (entry < 0) {
+            printError(QStringLiteral("no font named \"%1\" (see quillmark-cli fonts)").arg(name));
+            return false;
+        }
+        entries.push_back(entry);
+    }
+    if (entries.empty()) {
+        printError(QStringLiteral("--fonts needs at least one font name"));
+        return false;
+    }
+    q.SelFontsList.clear();
+    q.SelIndexList.clear();
+    for (const int entry : entries) {
+        q.FontsSelBox.setItemIndex(entry);
+        q.AddFontBtn.click();
+    }
+    return true;
+}
+
 } // namespace
 
 QString renderHelp()
 {
-    return QStringLiteral("Usage: quillmark-cli render --text FILE [--mask NAME|FILE] --out PICTURE\n"
+    return QStringLiteral("Usage: quillmark-cli render --text FILE|--sources FILES [--mask NAME|FILE] --out PICTURE\n"
                           "                            [--format jpg|bmp|png|tpng]\n"
                           "                            [--words-out FILE.tsv] [options]\n"
                           "Makes a Tagloom of a text, as the Start button does, and writes the picture.\n\n"
@@ -150,9 +202,15 @@ QString renderHelp()
                           "  --emf FILE.emf     also the picture as an enhanced metafile\n"
                           "  --pdf FILE.pdf     also the picture as a one-page PDF document\n"
                           "  --svg FILE.svg     also the picture as an SVG drawing\n"
-
                           "  --video OUT.avi    also make the video of the picture (\" Activate Video\";\n"
                           "                     the picture is made at the video frame size)\n"
+                          "  --picture FILE     open a photograph as \"Open picture\" does, for\n"
+                          "                     --set PictureBox=1 (its colours) or --set CBAsMask=1 (its shapes)\n"
+                          "  --sources F1,F2,.. the recent text files, most recent first (source 1 first);\n"
+                          "                     the number of personal colours follows; with\n"
+                          "                     --set CBDual=1 --set CustomBox2=1 each source gets its colour.\n"
+                          "                     Without --text the first source is the text\n"
+                          "  --fonts N1,N2,..   the selected fonts (names as quillmark-cli fonts lists them)\n"
                           "Ctrl+C stops the placement; the words placed so far still form the picture.\n\n") +
            commonOptionsHelp();
 }
@@ -172,31 +230,44 @@ int runRender(const QStringList& argList)
     VectorOutputs vectorOutputs;
     vectorOutputs.take(args, &missing);
     const std::optional<QString> videoOut = args.takeValue(QStringLiteral("--video"), &missing);
+    const std::optional<QString> picture = args.takeValue(QStringLiteral("--picture"), &missing);
+    const std::optional<QString> sources = args.takeValue(QStringLiteral("--sources"), &missing);
+    const std::optional<QString> fonts = args.takeValue(QStringLiteral("--fonts"), &missing);
     if (missing) {
         printError(QStringLiteral("an option is missing its value (see --help)"));
         return 2;
     }
     if (!checkNoUnknownOptions(args))
         return 2;
-    if (!args.positional().isEmpty() || !text || !out) {
-        printError(QStringLiteral("render needs --text FILE and --out PICTURE (see --help)"));
+    if (!args.positional().isEmpty() || (!text && !sources) || !out) {
+        printError(QStringLiteral("render needs --text FILE (or --sources FILES) and --out PICTURE (see --help)"));
         return 2;
     }
     PictureFormat pictureFormat{};
     if (!pictureFormatNamed(format, *out, pictureFormat)) {
-        printError(format.isEmpty()
-                       ? QStringLiteral("cannot tell the picture format from \"%1\": use --format jpg|bmp|png|tpng").arg(*out)
-                       : QStringLiteral("unknown picture format \"%1\": use jpg, bmp, png or tpng").arg(format));
+        printError(
+            format.isEmpty()
+                ? QStringLiteral("cannot tell the picture format from \"%1\": use --format jpg|bmp|png|tpng").arg(*out)
+                : QStringLiteral("unknown picture format \"%1\": use jpg, bmp, png or tpng").arg(format));
         return 2;
     }
     Quillmark& q = session.q();
     if (videoOut && q.CodecEncoders.isEmpty())
         FillCodecList(q); // the codec list, so that --set CodecBox=... can choose from it
-    if (!ReadText(q, *text)) {
-        printError(QStringLiteral("cannot read the text \"%1\"").arg(*text));
+    if (sources && !setSources(q, *sources))
+        return 1;
+    const QString textFile = text ? *text : q.RecentTextFiles.value(0);
+    if (!ReadText(q, textFile)) {
+        printError(QStringLiteral("cannot read the text \"%1\"").arg(textFile));
+        return 1;
+    }
+    if (picture && !OpenPictureFile(q, *picture)) {
+        printError(QStringLiteral("cannot read the picture \"%1\"").arg(*picture));
         return 1;
     }
     if (!session.applySettings())
+        return 2;
+    if (fonts && !selectFonts(q, *fonts))
         return 2;
     if (mask && !selectMask(q, *mask))
         return 1;

@@ -2,7 +2,10 @@
 
 #include "core/colour/palettes.h"
 #include "core/engine/canvas_grid.h"
+#include "core/engine/picture_colours.h"
+#include "core/engine/picture_runs.h"
 #include "core/engine/placement_search.h"
+#include "core/output/video_maker.h"
 #include "core/shell/messages.h"
 #include "core/state/quillmark.h"
 #include "core/text/text_reading.h"
@@ -127,14 +130,22 @@ void Starting(Quillmark& q, Control* sender)
     q.WordListReady = true;
     if (q.TextDirty)
         q.SourceLines = q.OriginalLines;
+    if (q.CBDual.checked()) {
+        RunMultipleSources(q);
+        return;
+    }
     if (!q.RestoringPicture)
         openRunProgress(q);
     q.PuncEdit.setText(CollectSpecialCharacters(q));
     if (!prepareWords(q))
         return;
     protectedBlock(q);
+    if (q.CBAsMask.checked() && !q.RestoringPicture)
+        RunShapePhase(q);
     if (q.RBMask1.checked())
         q.FirstLayerSaved = true;
+    if (q.CBShuffle.checked() && !q.RestoringPicture && q.LastRunError.isEmpty() && q.PictureReady)
+        MakeVideo(q);
     q.RunInProgress = false;
     q.TextDirty = false;
     q.ProgressRunning = false;
@@ -144,6 +155,8 @@ void Starting(Quillmark& q, Control* sender)
 void FinishRun(Quillmark& q)
 {
     CloseProgress(q);
+    if (q.PictureBox.checked())
+        FillWithPictureColours(q, q.CanvasBitmap, q.PictureHolder, PictureFillBackground(q));
     if (q.RBMask1.checked())
         q.CanvasBitmap.save(WorkPictureFile(q), "BMP");
     q.Viewer.setImage(q.CanvasBitmap);

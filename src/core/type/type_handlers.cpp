@@ -1,6 +1,7 @@
 #include "core/state/handlers.h"
 #include "core/state/quillmark.h"
 #include "core/type/font_lists.h"
+#include "core/type/font_sheet.h"
 
 namespace qm {
 
@@ -15,6 +16,7 @@ void bindTypeHandlers(Quillmark& q)
         button->onClick = [&q](Control* s) { SetFontSize(q, s); };
     for (CheckBox* box : {&q.BoldBtn, &q.ItalicBtn, &q.AliasBtn})
         box->onClick = [&q](Control* s) { SetFontSize(q, s); };
+    q.FontBtn.onClick = [&q](Control* s) { PrintFontExamples(q, s); };
     q.CBSysfonts.onClick = [&q](Control* s) { SetSystemFonts(q, s); };
 }
 

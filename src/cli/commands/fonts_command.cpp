@@ -1,0 +1,57 @@
+#include "cli/commands/commands.h"
+#include "cli/session.h"
+#include "core/type/font_sheet.h"
+
+#include <QFileInfo>
+
+namespace qm::cli {
+
+QString fontsHelp()
+{
+    return QStringLiteral("Usage: quillmark-cli fonts [--sheet OUT.jpg] [options]\n"
+                          "Lists the fonts of the font box, one name per line, in their order.\n\n"
+                          "  --sheet OUT.jpg    instead, write the font sample sheet (as \"Print font examples\"):\n"
+                          "                     every font's name and sample characters, JPEG, 150 dpi\n\n") +
+           commonOptionsHelp();
+}
+
+int runFonts(const QStringList& argList)
+{
+    Arguments args(argList);
+    Session session(args);
+    if (!session.ok())
+        return 2;
+    bool missing = false;
+    const std::optional<QString> sheet = args.takeValue(QStringLiteral("--sheet"), &missing);
+    if (missing) {
+        printError(QStringLiteral("an option is missing its value (see --help)"));
+        return 2;
+    }
+    if (!checkNoUnknownOptions(args))
+        return 2;
+    if (!args.positional().isEmpty()) {
+        printError(QStringLiteral("fonts takes no file names (see --help)"));
+        return 2;
+    }
+    if (!session.applySettings())
+        return 2;
+    Quillmark& q = session.q();
+    if (!sheet) {
+        for (int i = 0; i < q.FontsBox.count(); ++i)
+            printLine(q.FontsBox.item(i));
+        return 0;
+    }
+    session.host().queueDialogFile(*sheet);
+    q.FontBtn.click();
+    QString written = *sheet;
+    if (QFileInfo(written).suffix().compare(QStringLiteral("jpg"), Qt::CaseInsensitive) != 0)
+        written = QFileInfo(written).path() + u'/' + QFileInfo(written).completeBaseName() + QStringLiteral(".jpg");
+    if (!QFileInfo(written).isFile()) {
+        printError(QStringLiteral("the font sheet could not be written to \"%1\"").arg(written));
+        return 1;
+    }
+    printLine(QStringLiteral("%1 fonts; sheet written to %2").arg(q.FontsBox.count()).arg(written));
+    return 0;
+}
+
+} // namespace qm::cli

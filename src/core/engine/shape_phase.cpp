@@ -1,0 +1,34 @@
+#include "core/engine/canvas_grid.h"
+#include "core/engine/picture_runs.h"
+#include "core/engine/placement_search.h"
+#include "core/shell/messages.h"
+#include "core/state/quillmark.h"
+
+#include <exception>
+
+namespace qm {
+
+void RunShapePhase(Quillmark& q)
+{
+    q.RunMode = 2;
+    // The canvas is read back by StartCanvas; the grid file only documents the
+    // state the second phase started from.
+    q.CanvasBitmap.save(WorkPictureFile(q), "BMP");
+    q.OccupancyGrid.save(q.folders.WorkFolder + QStringLiteral("/prob32~.bmp"), "BMP");
+    OpenProgress(q, q.lang.messages(10), q.WordAmount);
+    SetProgressDetail(q, q.lang.messages(11) + QStringLiteral("..."));
+    q.StatusPanel.setText(q.lang.interface(60) + QStringLiteral("..."));
+    SetGauge(q, 2);
+    try {
+        PrepareCanvas(q);
+        PlaceWords(q);
+    } catch (const std::exception& e) {
+        q.LastRunError = QString::fromStdString(e.what());
+        CloseProgress(q);
+    } catch (...) {
+        q.LastRunError = QStringLiteral("unexpected error");
+        CloseProgress(q);
+    }
+}
+
+} // namespace qm

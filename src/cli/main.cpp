@@ -21,6 +21,7 @@ const Command kCommands[] = {
      qm::cli::runSupersize},
     {"raw", "decipher or encipher a raw data file", qm::cli::rawHelp, qm::cli::runRaw},
     {"project", "show the controls a project file sets", qm::cli::projectHelp, qm::cli::runProject},
+    {"restore", "reopen a picture from its project and raw data", qm::cli::restoreHelp, qm::cli::runRestore},
 };
 
 void printUsage()

@@ -23,5 +23,7 @@ QString rawHelp();
 int runRaw(const QStringList& args);
 QString projectHelp();
 int runProject(const QStringList& args);
+QString restoreHelp();
+int runRestore(const QStringList& args);
 
 } // namespace qm::cli

@@ -1,4 +1,5 @@
 #include "cli/commands/commands.h"
+#include "cli/commands/project_options.h"
 #include "cli/session.h"
 #include "core/engine/generation_run.h"
 #include "core/mask/mask_library.h"
@@ -86,6 +87,8 @@ QString renderHelp()
                           "  --words-out FILE   the placed words, tab-separated, with the header\n"
                           "                     n X Y Color Text FontIndex FontName FontSize Angle Count\n"
                           "                     (Color as #rrggbb, X and Y the centre in pixels)\n"
+                          "  --project FILE     apply a project file (.mpr) before the --set options\n"
+                          "  --raw OUT.dat      write the raw data of the picture, for the restore command\n"
                           "Ctrl+C stops the placement; the words placed so far still form the picture.\n\n") +
            commonOptionsHelp();
 }
@@ -102,6 +105,9 @@ int runRender(const QStringList& argList)
     const std::optional<QString> out = args.takeValue(QStringLiteral("--out"), &missing);
     const std::optional<QString> wordsOut = args.takeValue(QStringLiteral("--words-out"), &missing);
     const QString format = args.takeValue(QStringLiteral("--format"), &missing).value_or(QString());
+    // Project and raw data options.
+    const std::optional<QString> projectFile = args.takeValue(QStringLiteral("--project"), &missing);
+    const std::optional<QString> rawOut = args.takeValue(QStringLiteral("--raw"), &missing);
     if (missing) {
         printError(QStringLiteral("an option is missing its value (see --help)"));
         return 2;
@@ -124,6 +130,8 @@ int runRender(const QStringList& argList)
         printError(QStringLiteral("cannot read the text \"%1\"").arg(*text));
         return 1;
     }
+    if (projectFile && !applyProjectFile(q, *projectFile))
+        return 1;
     if (!session.applySettings())
         return 2;
     if (mask && !selectMask(q, *mask))
@@ -148,6 +156,8 @@ int runRender(const QStringList& argList)
         printError(error);
         return 1;
     }
+    if (rawOut && !writeRawDataFile(q, *rawOut))
+        return 1;
     printLine(
         QStringLiteral("%1 words placed of %2; picture written to %3").arg(q.PlacedCount).arg(q.WordAmount).arg(*out));
     return 0;

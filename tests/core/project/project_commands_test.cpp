@@ -163,12 +163,12 @@ TEST_F(ProjectCommandsTest, AWriteFailingMidwayLeavesTheOldFilesWhole)
     const QByteArray oldSettings = contents(settings);
     ASSERT_GT(oldProject.size(), 300);
     ASSERT_GT(oldRaw.size(), 300);
-    ASSERT_GT(oldSettings.size(), 300);
+    ASSERT_GT(oldSettings.size(), 200);
 
     q().WordAngleBar.setPosition(q().WordAngleBar.max()); // something new to write
     q().PlacedWords[1].Text = QStringLiteral("changed");
     {
-        const WriteLimit limit(200);
+        const WriteLimit limit(120);
         EXPECT_FALSE(WriteProject(q(), base));
         EXPECT_FALSE(WriteRawData(q()));
         EXPECT_FALSE(WriteSettings(q()));

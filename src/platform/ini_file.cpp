@@ -81,7 +81,9 @@ QByteArray IniFile::toBytes() const
 bool IniFile::save(const QString& path, QString* error) const
 {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a write cut short (full disk, file size limit) shows
+    // in the count: a buffered flush would let commit() keep a truncated file.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = QStringLiteral("cannot write \"%1\": %2").arg(path, f.errorString());
         return false;

@@ -25,7 +25,9 @@ bool WriteRawDataLines(const QString& path, const QStringList& lines, const QStr
     if (!encipherRawData(encodeLines(lines, TextEncoding::Utf8), passphrase, &cipher, error))
         return false;
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(cipher) != cipher.size() || !f.commit()) {
+    // Unbuffered, so that a write cut short shows in the count and the old
+    // file stays (a buffered flush would commit a truncated file).
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(cipher) != cipher.size() || !f.commit()) {
         if (error)
             *error = QStringLiteral("cannot write \"%1\": %2").arg(path, f.errorString());
         return false;

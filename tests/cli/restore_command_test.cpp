@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
+
+#include <set>
 
 namespace {
 
@@ -12,9 +15,15 @@ struct Outcome {
     QString err;
 };
 
-Outcome run(const QStringList& args)
+// Runs the command line program on its own data folder below `home`.
+Outcome run(const QStringList& args, const QString& home)
 {
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(QUILLMARK_CLI_PATH), args);
     p.waitForFinished(120000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
@@ -33,8 +42,18 @@ protected:
         f.write(lines.join(u'\n').toUtf8());
     }
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    Outcome run(const QStringList& args) const { return ::run(args, dir.filePath(QStringLiteral("home"))); }
     QTemporaryDir dir;
 };
+
+int colourCount(const QImage& image)
+{
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    return static_cast<int>(colours.size());
+}
 
 TEST_F(RestoreCommandTest, RenderThenRestoreGivesTheSamePicture)
 {
@@ -50,6 +69,7 @@ TEST_F(RestoreCommandTest, RenderThenRestoreGivesTheSamePicture)
     const QImage a = QImage(path("a.png")).convertToFormat(QImage::Format_ARGB32);
     const QImage b = QImage(path("b.png")).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(a.isNull());
+    EXPECT_GT(colourCount(a), 3) << "the picture shows words on its background";
     EXPECT_EQ(a.size(), b.size());
     EXPECT_TRUE(a == b) << "the restored picture differs from the rendered one";
 }
@@ -61,15 +81,15 @@ TEST_F(RestoreCommandTest, ForeignRawDataAndMissingOptionsAreRefused)
     junk.write(QByteArray(500, 'z'));
     junk.close();
     ASSERT_EQ(run({"project", "save", path("p.mpr")}).exitCode, 0);
-    const Outcome foreign = run({"restore", "--quiet", "--project", path("p.mpr"), "--raw", path("junk.dat"),
-                                 "--text", path("text.txt"), "--out", path("c.png")});
+    const Outcome foreign = run({"restore", "--quiet", "--project", path("p.mpr"), "--raw", path("junk.dat"), "--text",
+                                 path("text.txt"), "--out", path("c.png")});
     EXPECT_EQ(foreign.exitCode, 1);
     EXPECT_FALSE(QFile::exists(path("c.png")));
     EXPECT_EQ(run({"restore", "--quiet", "--raw", path("junk.dat")}).exitCode, 2);
-    EXPECT_EQ(run({"render", "--quiet", "--text", path("text.txt"), "--project", path("none.mpr"), "--out",
-                   path("d.png")})
-                  .exitCode,
-              1);
+    EXPECT_EQ(
+        run({"render", "--quiet", "--text", path("text.txt"), "--project", path("none.mpr"), "--out", path("d.png")})
+            .exitCode,
+        1);
 }
 
 } // namespace

@@ -51,8 +51,9 @@ std::optional<QStringList> ReadRawDataLines(const QString& path, const QString& 
 
 bool WriteRawData(Quillmark& q, QString* error)
 {
-    const QStringList lines = RawDataLines(q.BackgroundColour, q.CanvasWidth, q.CanvasHeight, q.PlacedWords,
-                                           q.PlacedCount, [&q](int i) { return FontNameAt(q, i); });
+    // The button-face reference is stored as the colour it stands for.
+    const QStringList lines = RawDataLines(ResolveSystemColour(q.BackgroundColour), q.CanvasWidth, q.CanvasHeight,
+                                           q.PlacedWords, q.PlacedCount, [&q](int i) { return FontNameAt(q, i); });
     return WriteRawDataLines(q.RawDataFile, lines, q.RawDataPassphrase, error);
 }
 

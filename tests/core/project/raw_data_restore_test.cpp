@@ -39,8 +39,8 @@ protected:
 
     QStringList currentLines()
     {
-        return RawDataLines(q().BackgroundColour, q().CanvasWidth, q().CanvasHeight, q().PlacedWords,
-                            q().PlacedCount, [this](int i) { return FontNameAt(q(), i); });
+        return RawDataLines(q().BackgroundColour, q().CanvasWidth, q().CanvasHeight, q().PlacedWords, q().PlacedCount,
+                            [this](int i) { return FontNameAt(q(), i); });
     }
 };
 
@@ -100,7 +100,8 @@ TEST_F(RawDataRestoreTest, UnsuitableFilesAreRefusedAndChangeNothing)
         {"another canvas width", [](QStringList& l) { l[1] = QString::number(l[1].toInt() + 1); }},
         {"another canvas height", [](QStringList& l) { l[2] = QString::number(l[2].toInt() - 10); }},
         {"a damaged word line", [](QStringList& l) { l[5].replace(QLatin1Char(','), QLatin1Char(';')); }},
-        {"a letter in a number", [](QStringList& l) { l[3] = QStringLiteral("1,1O,20,\"FF0000\",\"a\",1,0,\"x\",12,0"); }},
+        {"a letter in a number",
+         [](QStringList& l) { l[3] = QStringLiteral("1,1O,20,\"FF0000\",\"a\",1,0,\"x\",12,0"); }},
         {"only the background", [](QStringList& l) { l = l.mid(0, 1); }},
         {"a foreign file", nullptr},
         {"another passphrase", [](QStringList&) {}},
@@ -148,8 +149,8 @@ TEST_F(RawDataRestoreTest, MissingFileShowsTheSystemReason)
 TEST_F(RawDataRestoreTest, WordTurnedByAFractionIsRestoredAtTheWholeDegree)
 {
     std::vector<TPlaced> placed(2);
-    placed[1] = {q().CanvasWidth / 2, q().CanvasHeight / 2, 0x0000FFu, QStringLiteral("slanted"), 0, 40, 37.6f, 0,
-                 1, 3};
+    placed[1] = {
+        q().CanvasWidth / 2, q().CanvasHeight / 2, 0x0000FFu, QStringLiteral("slanted"), 0, 40, 37.6f, 0, 1, 3};
     const QStringList lines = RawDataLines(0xFFFFFFu, q().CanvasWidth, q().CanvasHeight, placed, 1,
                                            [this](int i) { return FontNameAt(q(), i); });
     ASSERT_TRUE(WriteRawDataLines(q().RawDataFile, lines, q().RawDataPassphrase));

@@ -23,6 +23,7 @@ const Command kCommands[] = {
     {"project", "show the controls a project file sets", qm::cli::projectHelp, qm::cli::runProject},
     {"fonts", "list the fonts or write the font sample sheet", qm::cli::fontsHelp, qm::cli::runFonts},
     {"mask", "write the masks made from a photograph", qm::cli::maskHelp, qm::cli::runMask},
+    {"restore", "reopen a picture from its project and raw data", qm::cli::restoreHelp, qm::cli::runRestore},
 };
 
 void printUsage()

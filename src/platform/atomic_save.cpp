@@ -7,7 +7,9 @@ namespace qm {
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    // Unbuffered, so that a write cut short (full disk, file size limit) shows
+    // in the count: a buffered flush at commit() would keep a truncated file.
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size();
     if (!ok)
         file.cancelWriting();
     ok = ok && file.commit();

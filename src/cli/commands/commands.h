@@ -27,5 +27,7 @@ QString fontsHelp();
 int runFonts(const QStringList& args);
 QString maskHelp();
 int runMask(const QStringList& args);
+QString restoreHelp();
+int runRestore(const QStringList& args);
 
 } // namespace qm::cli

@@ -1,4 +1,5 @@
 #include "cli/commands/commands.h"
+#include "cli/commands/project_options.h"
 #include "cli/session.h"
 #include "core/engine/generation_run.h"
 #include "core/mask/mask_library.h"
@@ -211,6 +212,8 @@ QString renderHelp()
                           "                     --set CBDual=1 --set CustomBox2=1 each source gets its colour.\n"
                           "                     Without --text the first source is the text\n"
                           "  --fonts N1,N2,..   the selected fonts (names as quillmark-cli fonts lists them)\n"
+                          "  --project FILE     apply a project file (.mpr) before the --set options\n"
+                          "  --raw OUT.dat      write the raw data of the picture, for the restore command\n"
                           "Ctrl+C stops the placement; the words placed so far still form the picture.\n\n") +
            commonOptionsHelp();
 }
@@ -233,6 +236,9 @@ int runRender(const QStringList& argList)
     const std::optional<QString> picture = args.takeValue(QStringLiteral("--picture"), &missing);
     const std::optional<QString> sources = args.takeValue(QStringLiteral("--sources"), &missing);
     const std::optional<QString> fonts = args.takeValue(QStringLiteral("--fonts"), &missing);
+    // Project and raw data options.
+    const std::optional<QString> projectFile = args.takeValue(QStringLiteral("--project"), &missing);
+    const std::optional<QString> rawOut = args.takeValue(QStringLiteral("--raw"), &missing);
     if (missing) {
         printError(QStringLiteral("an option is missing its value (see --help)"));
         return 2;
@@ -265,6 +271,8 @@ int runRender(const QStringList& argList)
         printError(QStringLiteral("cannot read the picture \"%1\"").arg(*picture));
         return 1;
     }
+    if (projectFile && !applyProjectFile(q, *projectFile))
+        return 1;
     if (!session.applySettings())
         return 2;
     if (fonts && !selectFonts(q, *fonts))
@@ -297,6 +305,7 @@ int runRender(const QStringList& argList)
     if (!vectorOutputs.write(q))
         return 1;
     if (videoOut && !writeVideo(q, *videoOut, videosBefore))
+    if (rawOut && !writeRawDataFile(q, *rawOut))
         return 1;
     printLine(
         QStringLiteral("%1 words placed of %2; picture written to %3").arg(q.PlacedCount).arg(q.WordAmount).arg(*out));

@@ -17,6 +17,8 @@ struct Controls : ControlRegistry {
     Button StartBtn{*this, "StartBtn", QStringLiteral("Start")};
     MenuItem Start1{*this, "Start1", QStringLiteral("Start")};
     MenuItem SaveData{*this, "SaveData", QStringLiteral("Save raw data")};
+    MenuItem LoadProject1{*this, "LoadProject1", QStringLiteral("Load project")};
+    MenuItem SaveProject1{*this, "SaveProject1", QStringLiteral("Save project")};
     MenuItem IncreaseAmount{*this, "IncreaseAmount", QStringLiteral("Override amount")};
     MenuItem Savepicture1{*this, "Savepicture1", QStringLiteral("Save picture")};
     MenuItem Savemask1{*this, "Savemask1", QStringLiteral("Save mask")};
@@ -263,6 +265,7 @@ struct Controls : ControlRegistry {
     ImageView Viewer{*this, "Viewer"};
     Slider ZoomBar{*this, "ZoomBar", 5, 200, 20};
     Label ZoomLbl{*this, "ZoomLbl", QStringLiteral("100%")};
+    Button RedrawBtn{*this, "RedrawBtn", QStringLiteral("Redraw")};
 
     // --- Preferences --------------------------------------------------------------------------
     CheckBox CBSysfonts{*this, "CBSysfonts", QStringLiteral(" Load system fonts")};

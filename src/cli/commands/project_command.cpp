@@ -27,6 +27,10 @@ int runProject(const QStringList& argList)
         return 2;
     const QStringList pos = args.positional();
     if (pos.size() == 2 && pos[0] == u"save") {
+        // No text has been read in this session, which leaves the amount slider
+        // at its smallest range; give it the range and value of a design start.
+        session.q().AmountBar.setMax(250);
+        session.q().AmountBar.setPosition(50);
         if (!session.applySettings())
             return 2;
         QString path = pos[1];

@@ -305,6 +305,7 @@ int runRender(const QStringList& argList)
     if (!vectorOutputs.write(q))
         return 1;
     if (videoOut && !writeVideo(q, *videoOut, videosBefore))
+        return 1;
     if (rawOut && !writeRawDataFile(q, *rawOut))
         return 1;
     printLine(

@@ -165,6 +165,7 @@ TEST_F(VideoMakerTest, CancelKeepsThePartialVideoAndShowsNoPlayer)
 TEST_F(VideoMakerTest, PictureColoursRefuseTheVideo)
 {
     q().PictureBox.setChecked(true);
+    QFile::remove(work(QStringLiteral("video.avi"))); // the run of the fixture made one
     const int progressBefore = host.progressOpenCount;
     host.messages.clear();
     MakeVideo(q());

@@ -128,14 +128,15 @@ void TerminalHost::drawBar()
 {
     if (!m_progressOpen || m_quiet || m_progressMax <= 0)
         return;
-    const int percent = std::clamp(m_progressValue * 100 / m_progressMax, 0, 100);
+    const int shown = std::clamp(m_progressValue, 0, m_progressMax);
+    const int percent = shown * 100 / m_progressMax;
     if (percent == m_lastDrawnPercent)
         return;
     m_lastDrawnPercent = percent;
     constexpr int kWidth = 30;
     const int filled = percent * kWidth / 100;
     std::fprintf(stderr, "\r[%.*s%*s] %3d%% %d/%d", filled, "==============================", kWidth - filled, "",
-                 percent, m_progressValue, m_progressMax);
+                 percent, shown, m_progressMax);
     std::fflush(stderr);
 }
 

@@ -1,3 +1,5 @@
+#include "support/cli_runner.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -7,20 +9,8 @@
 
 namespace {
 
-struct Result {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-Result runCli(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(QUILLMARK_CLI_PATH), args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
+using qm::test::Result;
+using qm::test::runCli;
 
 class RenderCommandTest : public ::testing::Test {
 protected:

@@ -152,6 +152,17 @@ TEST_F(PaletteTest, ASavedPersonalPaletteReadsBackAsThePersonalColours)
         EXPECT_EQ(q().PaletteColours[std::size_t(i)], personal[std::size_t(i)]);
 }
 
+TEST_F(PaletteTest, APaletteNameMustBeAFileName)
+{
+    host.inputAnswers = {QStringLiteral("../elsewhere"), std::nullopt};
+    EXPECT_FALSE(SaveCustomPalette(q()));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, MessageKind::Error);
+    EXPECT_FALSE(SaveCustomPalette(q())); // cancelled
+    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.gif")}).isEmpty());
+}
+
 TEST_F(PaletteTest, ApplyCustomColorsCopiesThemIntoTheTable)
 {
     q().CustomBar.setPosition(2);

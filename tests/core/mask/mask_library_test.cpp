@@ -149,6 +149,25 @@ TEST_F(MaskLibraryTest, LoadMaskFileRefusesAFileThatIsNoPicture)
     EXPECT_EQ(q().MaskIndex, 0);
 }
 
+TEST_F(MaskLibraryTest, LoadMaskCommandAsksForAPictureAndKeepsItsName)
+{
+    ReadMaskList(q());
+    host.fileAnswers = {std::nullopt};
+    LoadMaskCommand(q()); // cancelled: nothing changes
+    ASSERT_EQ(host.dialogRequests.size(), 1u);
+    EXPECT_EQ(host.dialogRequests[0].title, QStringLiteral("Open picture"));
+    EXPECT_TRUE(host.dialogRequests[0].filter.startsWith(QStringLiteral("All (*.jpg;*.bmp;*.png;*.ico;*.emf;*.wmf)|")));
+    EXPECT_EQ(q().MaskIndex, 0);
+
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    ASSERT_TRUE(picture.save(path(QStringLiteral("pick.png"))));
+    host.fileAnswers = {FileChoice{path(QStringLiteral("pick.png")), 1}};
+    LoadMaskCommand(q());
+    EXPECT_EQ(q().MaskIndex, q().MaskCount);
+    EXPECT_EQ(q().LastPictureFile, path(QStringLiteral("pick.png")));
+}
+
 TEST_F(MaskLibraryTest, AnsiRunsGiveTheMaskTheCanvasProportions)
 {
     writeMask(QStringLiteral("m_a.jpg"), QSize(200, 100));

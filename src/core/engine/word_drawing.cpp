@@ -59,6 +59,17 @@ QSize TextExtent(const DrawingFont& font, const QString& text)
     return {m.horizontalAdvance(text), m.ascent() + m.descent()};
 }
 
+TurnedWordPlace PlaceTurnedWord(QSize extent, float angleTenths, float centreX, float centreY, Antialias antialias)
+{
+    const float c = antialias == Antialias::On ? angleTenths : offRightAngle(angleTenths);
+    const double theta = c / 1800.0 * std::numbers::pi;
+    const double w = extent.width();
+    const double h = extent.height();
+    const double x0 = centreX - (std::cos(theta) * w / 2 - std::sin(theta) * h / 2);
+    const double y0 = centreY - (std::sin(theta) * w / 2 + std::cos(theta) * h / 2);
+    return {QPointF(roundEven(x0), roundEven(y0)), c / 10.0};
+}
+
 void DrawWordRotated(QImage& bitmap, const DrawingFont& font, const QString& text, float angleTenths, float centreX,
                      float centreY, Antialias antialias)
 {
@@ -66,26 +77,15 @@ void DrawWordRotated(QImage& bitmap, const DrawingFont& font, const QString& tex
         DrawWordSmooth(bitmap, font, text, angleTenths, centreX, centreY);
         return;
     }
-    const float c = offRightAngle(angleTenths);
-    const double theta = c / 1800.0 * std::numbers::pi;
-    const QSize e = TextExtent(font, text);
-    const double w = e.width();
-    const double h = e.height();
-    const int left = roundEven(centreX - (std::cos(theta) * w / 2 - std::sin(theta) * h / 2));
-    const int top = roundEven(centreY - (std::sin(theta) * w / 2 + std::cos(theta) * h / 2));
-    drawAtCorner(bitmap, font, text, QPointF(left, top), c / 10.0, Antialias::Off);
+    const TurnedWordPlace place = PlaceTurnedWord(TextExtent(font, text), angleTenths, centreX, centreY, antialias);
+    drawAtCorner(bitmap, font, text, place.corner, place.degrees, Antialias::Off);
 }
 
 void DrawWordSmooth(QImage& bitmap, const DrawingFont& font, const QString& text, float angleTenths, float centreX,
                     float centreY)
 {
-    const double theta = angleTenths / 1800.0 * std::numbers::pi;
-    const QSize e = TextExtent(font, text);
-    const double w = e.width();
-    const double h = e.height();
-    const double x0 = centreX - (std::cos(theta) * w / 2 - std::sin(theta) * h / 2);
-    const double y0 = centreY - (std::sin(theta) * w / 2 + std::cos(theta) * h / 2);
-    drawAtCorner(bitmap, font, text, QPointF(roundEven(x0), roundEven(y0)), angleTenths / 10.0, Antialias::On);
+    const TurnedWordPlace place = PlaceTurnedWord(TextExtent(font, text), angleTenths, centreX, centreY, Antialias::On);
+    drawAtCorner(bitmap, font, text, place.corner, place.degrees, Antialias::On);
 }
 
 void DrawWordAtCorner(QImage& bitmap, const DrawingFont& font, const QString& text, float angleTenths,

@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPointF>
 #include <QSize>
 #include <QString>
 
@@ -24,6 +25,15 @@ QFont MakeFont(const DrawingFont& font, Antialias antialias);
 
 // Width (horizontal advance) and height (ascent + descent) of `text`, unrotated, in pixels.
 QSize TextExtent(const DrawingFont& font, const QString& text);
+
+// Where DrawWordRotated puts a word of unturned size `extent` centred on
+// (centreX, centreY): the unturned box's top-left corner, in whole pixels, and
+// the angle in degrees it turns the word by about that corner.
+struct TurnedWordPlace {
+    QPointF corner;
+    double degrees = 0;
+};
+TurnedWordPlace PlaceTurnedWord(QSize extent, float angleTenths, float centreX, float centreY, Antialias antialias);
 
 // Draws `text` centred on (centreX, centreY) of `bitmap` (Format_ARGB32),
 // turned by angleTenths, in the font's colour, without a background. With

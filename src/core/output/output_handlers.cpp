@@ -2,6 +2,7 @@
 
 #include "core/output/picture_export.h"
 #include "core/output/vector_export.h"
+#include "core/output/video_player_commands.h"
 #include "core/output/video_plan.h"
 #include "core/state/quillmark.h"
 
@@ -19,6 +20,8 @@ void bindOutputHandlers(Quillmark& q)
         box->onClick = [&q](Control*) { ShowVideoSize(q); };
     for (RadioButton* path : {&q.RBPath1, &q.RBPath2, &q.RBPath3, &q.RBPath4})
         path->onClick = [&q](Control* s) { SetVideoPath(q, s); };
+    q.VideoBar.onChange = [&q](Control* s) { VideoBarChange(q, s); };
+    q.CBTest.onClick = [&q](Control* s) { CBTestClick(q, s); };
     q.Savepicture1.onClick = [&q](Control* s) { SavePicture(q, s); };
     q.Savemask1.onClick = [&q](Control* s) { SavePicture(q, s); };
     q.Saveasmetafile1.onClick = [&q](Control* s) { SaveMetafile(q, s); };

@@ -4,7 +4,10 @@
 #include "core/engine/word_drawing.h"
 #include "core/output/picture_export.h"
 #include "core/output/save_folder.h"
+#include "core/output/video_frame_painter.h"
 #include "core/output/video_plan.h"
+#include "core/output/video_player.h"
+#include "core/output/video_player_commands.h"
 #include "core/output/video_run.h"
 #include "core/shell/messages.h"
 #include "core/state/quillmark.h"
@@ -12,7 +15,6 @@
 #include "platform/avi_writer.h"
 #include "platform/picture_files.h"
 #include "platform/rounding.h"
-#include "platform/video_reader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -65,9 +67,19 @@ float wordPhase(const TPlaced& v)
     return static_cast<float>(v.VideoTag) * 2.0f * kPi / 255.0f;
 }
 
+// The fonts and sizes of the video's words, made once per video.
+VideoWordFaces& wordFaces(const Quillmark& q)
+{
+    std::shared_ptr<VideoWordFaces>& faces = VideoRunOf(q).Faces;
+    if (!faces)
+        faces = std::make_shared<VideoWordFaces>();
+    return *faces;
+}
+
 // The working copy of the placed words with scattered start points.
 void buildVideoWords(Quillmark& q)
 {
+    wordFaces(q).clear();
     VideoRunOf(q).VideoWords.assign(q.PlacedWords.size(), TPlaced{});
     for (std::size_t i = 1; i < q.PlacedWords.size(); ++i) {
         const TPlaced& p = q.PlacedWords[i];
@@ -104,7 +116,8 @@ QPoint pathOffset(const Quillmark& q, int i, int t, int T)
 }
 
 // Draws word i of the video at time t.
-void drawVideoWord(Quillmark& q, int i, int t, int T, DrawingFont& font, Antialias antialias)
+void drawVideoWord(Quillmark& q, int i, int t, int T, DrawingFont& font, VideoFramePainter& painter,
+                   Antialias antialias)
 {
     const TPlaced& v = videoWord(q, i);
     const TPlaced& p = placedWord(q, i);
@@ -112,7 +125,7 @@ void drawVideoWord(Quillmark& q, int i, int t, int T, DrawingFont& font, Antiali
     const double g = q.CBSyncSize.checked() ? 1.0 : 1.0 + static_cast<double>(i) / q.PlacedCount;
     const double tagShare = 2.0 * v.VideoTag / 255.0 - 1.0;
     font.family = FontNameAt(q, v.FontIndex);
-    font.colour = q.CBVidCol.checked() ? ChooseWordColour(q, i) : v.Color;
+    const std::uint32_t colour = q.CBVidCol.checked() ? ChooseWordColour(q, i) : v.Color;
     font.sizePt = v.FontSize;
     if (q.CBVidSize.checked()) {
         const double cycles = 2.0 * q.CycleEdit.value();
@@ -126,8 +139,9 @@ void drawVideoWord(Quillmark& q, int i, int t, int T, DrawingFont& font, Antiali
         angle = static_cast<float>(roundEven(turn * tagShare * 10.0 * q.RotVarBar.position() + v.Angle));
     }
     const QPoint d = pathOffset(q, i, t, T);
-    DrawWordRotated(q.CanvasBitmap, font, v.Text, angle * 10.0f, static_cast<float>(p.X + d.x()),
-                    static_cast<float>(p.Y + d.y()), antialias);
+    const VideoWordFaces::Face& face = wordFaces(q).face(i, font, v.Text, antialias);
+    painter.drawWord(face, v.Text, colour, angle * 10.0f, static_cast<float>(p.X + d.x()),
+                     static_cast<float>(p.Y + d.y()));
 }
 
 // Appends the drawn frame `copies` times (held frames are the same picture
@@ -166,24 +180,16 @@ bool openVideoFile(Quillmark& q, AviWriter& avi, int framesPerSecond)
     return false;
 }
 
-// Records what the player shows: the AVI with its frame count, or the frame bitmaps.
+// Loads the finished video into the player and records that the player's tab
+// has something new to show.
 void recordPlayerSource(Quillmark& q, bool testMode, int lastFrame)
 {
+    if (!LoadVideoIntoPlayer(q, lastFrame))
+        return;
     VideoPlayerSource& s = VideoRunOf(q).PlayerSource;
-    if (testMode) {
-        s.firstFrame = frameFile(q, 0);
-        s.barMaximum = lastFrame;
-        s.pending = true;
-        return;
-    }
-    VideoReader reader;
-    QString error;
-    if (!reader.open(videoFile(q), &error) || reader.timePerFrame() <= 0) {
-        MessageDlg(q, q.lang.messages(25), MessageKind::Warning, MessageButtons::Ok);
-        return;
-    }
-    s.videoFile = videoFile(q);
-    s.barMaximum = roundEven(static_cast<double>(reader.duration()) / static_cast<double>(reader.timePerFrame()));
+    s.videoFile = testMode ? QString() : videoFile(q);
+    s.firstFrame = testMode ? frameFile(q, 0) : QString();
+    s.barMaximum = PlayerOf(q).barMaximum();
     s.pending = true;
 }
 
@@ -223,8 +229,8 @@ void RenderVideoFrame(Quillmark& q, int t, int T)
         return;
     q.RedrawBusy = true;
     // The frame buffer is kept between frames; only a new size makes a new one.
-    if (q.CanvasBitmap.width() != q.CanvasWidth || q.CanvasBitmap.height() != q.CanvasHeight
-        || q.CanvasBitmap.format() != QImage::Format_ARGB32)
+    if (q.CanvasBitmap.width() != q.CanvasWidth || q.CanvasBitmap.height() != q.CanvasHeight ||
+        q.CanvasBitmap.format() != QImage::Format_ARGB32)
         q.CanvasBitmap = QImage(q.CanvasWidth, q.CanvasHeight, QImage::Format_ARGB32);
     q.CanvasBitmap.fill(ToArgb(q.BackgroundColour));
     DrawingFont font;
@@ -233,8 +239,11 @@ void RenderVideoFrame(Quillmark& q, int t, int T)
     const Antialias antialias = q.AntialiasFlag ? Antialias::On : Antialias::Off;
     const int last = std::min({q.PlacedCount, static_cast<int>(q.PlacedWords.size()) - 1,
                                static_cast<int>(VideoRunOf(q).VideoWords.size()) - 1});
-    for (int i = 1; i <= last; ++i)
-        drawVideoWord(q, i, t, T, font, antialias);
+    {
+        VideoFramePainter painter(q.CanvasBitmap, antialias);
+        for (int i = 1; i <= last; ++i)
+            drawVideoWord(q, i, t, T, font, painter, antialias);
+    }
     q.RedrawBusy = false;
 }
 
@@ -258,7 +267,9 @@ void MakeVideo(Quillmark& q)
     VideoRunOf(q).VideoSX = roundEven(static_cast<double>(q.CanvasWidth) * 5 / spread);
     VideoRunOf(q).VideoSY = roundEven(static_cast<double>(q.CanvasHeight) * 5 / spread);
     buildVideoWords(q);
-    VideoRunOf(q).PlayerSource = VideoPlayerSource{}; // the player lets go of the old video
+    // The player lets go of the old video before the new one is written in its place.
+    VideoRunOf(q).PlayerSource = VideoPlayerSource{};
+    PlayerOf(q).close();
     AviWriter avi;
     if (!openVideoFile(q, avi, fps))
         return;

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "core/engine/placed_word.h"
+#include "core/output/video_player.h"
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace qm {
 
 class Quillmark;
+class VideoWordFaces;
 
 // What the video player should show after a video was made: the AVI file, or in
 // test mode the numbered frame bitmaps w_frame_000.bmp onwards.
@@ -28,6 +31,12 @@ struct VideoRun {
     int VideoSY = 0;
     VideoPlayerSource PlayerSource;
     int VideosMade = 0; // videos begun (after the picture-colours check)
+    // The player of the "Video player" tab and whether its buttons show (they
+    // follow " Test mode" from its first change on; hidden before).
+    VideoPlayer Player;
+    bool PlayerButtonsVisible = false;
+    // The words' fonts and sizes, kept from frame to frame (made on first use).
+    std::shared_ptr<VideoWordFaces> Faces;
 };
 
 // The video state belonging to `q`.

@@ -25,11 +25,20 @@ void BuildRecentExclusionMenu(Quillmark& q, IniFile& settings);
 void PushRecentTextFile(Quillmark& q, const QString& path);
 void PushRecentExclusionFile(Quillmark& q, const QString& path);
 
-// "New text file": the open dialog, then the chosen file is entered and read.
+// "New text file": the open dialog "Open new text file", then the chosen file is
+// entered in front of the list and read; a file already in the list is taken
+// into use from where it stands. Cancelling changes nothing.
 void AddRecentTextFile(Quillmark& q);
 // Takes entry k (0-based) of the recent text files into use: reads it and
 // moves it to the front.
 void ReOpenTextFile(Quillmark& q, int k);
+
+// "New exclusion list": the same dialog; the chosen file enters the recent
+// exclusion lists (cut to eight) and becomes the exclusion list in use.
+void AddRecentExclusionFile(Quillmark& q);
+// Takes entry k (0-based) of the recent exclusion lists into use
+// (OpenExclusionFile) and moves it to the front. Out of range: nothing.
+void ReOpenExclusionFile(Quillmark& q, int k);
 
 // The fallback file of the sample text in WorkFolder.
 QString FallbackTextFile(const Quillmark& q);

@@ -1,6 +1,7 @@
 #include "core/project/settings_file.h"
 
 #include "core/state/quillmark.h"
+#include "core/text/text_reading.h"
 #include "platform/ini_file.h"
 
 namespace qm {
@@ -38,6 +39,8 @@ bool ReadSettings(Quillmark& q)
 
     q.WindowCaption.setText(q.CBEducat.checked() ? QStringLiteral("Quillmark Educational")
                                                  : QStringLiteral("Quillmark"));
+    // Until a text file is read the picture is made of the built-in sample text.
+    q.SourceLines = EmergencyText();
     return true;
 }
 

@@ -30,15 +30,15 @@ ProgramFolders ResolveProgramFolders()
 
     const QString home = QDir::homePath();
     const QByteArray dataEnv = qgetenv("QUILLMARK_DATA");
-    f.DataFolder = !dataEnv.isEmpty() ? QString::fromLocal8Bit(dataEnv)
-                                      : home + QStringLiteral("/.local/share/Vantor/Quillmark");
+    f.DataFolder =
+        !dataEnv.isEmpty() ? QString::fromLocal8Bit(dataEnv) : home + QStringLiteral("/.local/share/Vantor/Quillmark");
     const QByteArray docsEnv = qgetenv("QUILLMARK_DOCUMENTS");
     f.MyDocumentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     f.MyPicturesFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     f.SharedDocsFolder = !docsEnv.isEmpty() ? QString::fromLocal8Bit(docsEnv)
                                             : (f.MyDocumentsFolder.isEmpty() ? home + QStringLiteral("/Documents")
-                                                                             : f.MyDocumentsFolder)
-                                                  + QStringLiteral("/Quillmark");
+                                                                             : f.MyDocumentsFolder) +
+                                                  QStringLiteral("/Quillmark");
     if (!docsEnv.isEmpty()) {
         // Tests and sandboxes keep every user folder inside the one they name.
         f.MyDocumentsFolder = f.SharedDocsFolder;
@@ -74,8 +74,8 @@ bool PrepareWorkFolder(const QString& folder, QString* error)
         return false;
     }
     struct stat st {};
-    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()
-        || (st.st_mode & 0077) != 0) {
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
+        (st.st_mode & 0077) != 0) {
         if (error)
             *error = QStringLiteral("the work folder \"%1\" is not a private folder of this user").arg(folder);
         return false;
@@ -126,8 +126,7 @@ bool LayDownDataFolder(const ProgramFolders& folders, QString* error)
             QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 const QString file = it.next();
-                const QString target =
-                    folders.DataFolder + u'/' + QLatin1String(part.data) + file.mid(from.size());
+                const QString target = folders.DataFolder + u'/' + QLatin1String(part.data) + file.mid(from.size());
                 if (QFileInfo::exists(target))
                     continue;
                 if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target)) {
@@ -135,13 +134,13 @@ bool LayDownDataFolder(const ProgramFolders& folders, QString* error)
                         *error = QStringLiteral("cannot lay down \"%1\" in the data folder").arg(target);
                     return false;
                 }
-                QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                                  | QFile::ReadOther);
+                QFile::setPermissions(target,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
             }
         }
     }
-    for (const QString& f : {folders.ProjectsFolder, folders.MasksFolder, folders.FontsFolder,
-                             folders.ColoursFolder, folders.LanguagesFolder, folders.SettingsFolder})
+    for (const QString& f : {folders.ProjectsFolder, folders.MasksFolder, folders.FontsFolder, folders.ColoursFolder,
+                             folders.LanguagesFolder, folders.SettingsFolder})
         QDir().mkpath(f);
     return true;
 }

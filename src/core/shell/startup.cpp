@@ -5,37 +5,62 @@
 #include "core/colour/personal_colours.h"
 #include "core/lang/language_file.h"
 #include "core/mask/mask_library.h"
+#include "core/output/video_plan.h"
 #include "core/project/project_file.h"
+#include "core/project/recent_files.h"
+#include "core/project/settings_file.h"
 #include "core/state/quillmark.h"
 #include "core/type/font_choice.h"
 #include "core/type/font_lists.h"
 #include "platform/ini_file.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <exception>
 
 namespace qm {
 
 namespace {
 
-// The lists and tables a generation run needs: masks, palettes, colour
-// variation, fonts and personal colours.
-void PrepareRunLists(Quillmark& q)
+// The message of a start-up that failed half-way; the program cannot go on.
+const QString kStartFailed =
+    QStringLiteral("Error in starting the Quillmark. Please reinstall or contact Vantor Labs.\r"
+                   "Quillmark cannot be started, and needs to close");
+
+// Messages 7 in the language of the settings (English before any is known).
+QString missingSettingsText(Quillmark& q)
 {
-    ReadMaskList(q);
-    ReadPaletteList(q);
-    // The default project sets the picture's settings before the handlers run.
-    if (QFileInfo::exists(q.folders.ProjectsFolder + QStringLiteral("/Default.mpr")))
-        ReadProject(q, QStringLiteral("Default.mpr"));
-    // A palette at random among all but the last.
-    const int paletteEntry = q.Random(std::max(1, q.GifColorBox.count() - 1));
-    if (q.GifColorBox.itemIndex() != paletteEntry)
-        q.GifColorBox.setItemIndex(paletteEntry);
-    else
-        GIFPalette(q, &q.GifColorBox);
+    ReadLanguageFile(q);
+    const QString text = q.lang.messages(7).trimmed();
+    return text.isEmpty()
+               ? QStringLiteral("The settings file of Quillmark is missing: %1").arg(q.folders.settingsFile())
+               : text;
+}
+
+// Runs the handlers that build the colour tables, the video captions and the
+// canvas size, as if their controls had changed.
+void runStartHandlers(Quillmark& q)
+{
+    GIFPalette(q, &q.GifColorBox);
     DefineColors(q);
+    VidBarChange(q, nullptr);
     SizeShapeChange(q, nullptr);
+}
+
+// The initial look, as far as it is state: a palette at random among all but
+// the last (its change handler runs when the entry changes).
+void initialLook(Quillmark& q)
+{
+    const int paletteEntry = q.Random(std::max(1, q.GifColorBox.count() - 1));
+    q.GifColorBox.setItemIndex(paletteEntry);
+}
+
+// The fonts: the lists with the fonts of FontsFolder, the remembered entry, and
+// the sizes and flags taken from their controls.
+void prepareFonts(Quillmark& q)
+{
     LoadFontLists(q);
     if (q.ActualFont >= 0 && q.ActualFont < q.FontsBox.count())
         q.FontsBox.setItemIndex(q.ActualFont);
@@ -43,31 +68,83 @@ void PrepareRunLists(Quillmark& q)
     // The picture's drawing font starts as the chosen font, as the first
     // activation leaves it; the first run measures its words in it.
     q.CanvasFont.family = FontNameAt(q, q.FontsBox.itemIndex());
+}
+
+// The guarded block of start-up, from the settings to the personal colours.
+bool startSteps(Quillmark& q, QString* error)
+{
+    if (!ReadSettings(q)) {
+        *error = missingSettingsText(q);
+        return false;
+    }
+    // The settings stay open for the recent lists, which drop the keys of
+    // files that no longer exist; they are written back once, at the end.
+    IniFile settings;
+    settings.load(q.folders.settingsFile());
+    const QByteArray settingsAsRead = settings.toBytes();
+
+    ReadLanguageFile(q);
+    ApplyMainHints(q);
+    BuildRecentTextMenu(q, settings);
+    ReadMaskList(q);
+    ReadPaletteList(q);
+    BuildRecentExclusionMenu(q, settings);
+    // The default project sets the picture's settings before the handlers run;
+    // without it the design values and the settings file alone count.
+    if (QFileInfo::exists(q.folders.ProjectsFolder + QStringLiteral("/Default.mpr")))
+        ReadProject(q, QStringLiteral("Default.mpr"));
+    runStartHandlers(q);
+    FillCodecList(q);
+    initialLook(q);
+    q.StatusPanel.setText(QStringLiteral(" Ready"));
+    q.StartupFinished = true;
+    prepareFonts(q);
     CreateCustomColors(q);
+
+    // A settings file that cannot be written back only keeps keys of missing
+    // files, which the next start drops again: no reason to stop.
+    if (settings.toBytes() != settingsAsRead)
+        settings.save(q.folders.settingsFile());
+    return true;
 }
 
 } // namespace
 
 bool StartCore(Quillmark& q, QString* error)
 {
+    QString reason;
     q.folders = ResolveProgramFolders();
-    if (!PrepareWorkFolder(q.folders.WorkFolder, error))
+    if (!PrepareWorkFolder(q.folders.WorkFolder, &reason) || !LayDownDataFolder(q.folders, &reason)) {
+        if (error)
+            *error = reason;
         return false;
-    if (!LayDownDataFolder(q.folders, error))
-        return false;
-    IniFile settings;
-    if (settings.load(q.folders.settingsFile()))
-        q.LanguageName = settings.readString(QStringLiteral("Settings"), QStringLiteral("Language"),
-                                             QStringLiteral("English"));
-    if (settings.hasSection(QStringLiteral("Settings"))) {
-        q.ActualFont = settings.readInteger(QStringLiteral("Settings"), QStringLiteral("ActualFont"), 0);
-        q.CBSysfonts.setCheckedSilently(
-            settings.readBool(QStringLiteral("Settings"), QStringLiteral("LoadSystemFonts"), false));
     }
-    ReadLanguageFile(q);
-    ApplyMainHints(q);
-    PrepareRunLists(q);
-    return true;
+    bool started = false;
+    try {
+        started = startSteps(q, &reason);
+    } catch (const std::exception& e) {
+        reason = kStartFailed + QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(e.what()));
+    }
+    q.StartTime = QDateTime::currentDateTime();
+    if (!started && error)
+        *error = reason;
+    return started;
+}
+
+bool StartupNoticeDue(const Quillmark& q)
+{
+    return q.StartupFinished && !q.ShowAdmin;
+}
+
+StartupNotice StartupNoticeTexts(const Quillmark& q)
+{
+    return {q.lang.messages(29), q.lang.messages(30), q.lang.messages(31)};
+}
+
+void CloseStartupNotice(Quillmark& q, bool doNotShowAgain)
+{
+    if (doNotShowAgain)
+        q.ShowAdmin = true;
 }
 
 } // namespace qm

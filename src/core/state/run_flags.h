@@ -20,6 +20,8 @@ struct RunFlags {
     QDateTime RunStartTime;         // when the placement of the current run began
     bool StartupFinished = false;   // start-up has finished (handlers that wait for it act)
     bool FirstActivationDone = false;
+    QDateTime StartTime;             // when start-up ended; the update check counts from it
+    bool UpdateTimerEnabled = false; // the update check waits to run (from the first activation)
 };
 
 } // namespace qm

@@ -1,18 +1,14 @@
 #include "core/text/text_commands.h"
 
+#include "core/project/recent_files.h"
 #include "core/state/quillmark.h"
-#include "core/text/exclusions.h"
 
 namespace qm {
 
 void NewExclusionFile(Quillmark& q)
 {
-    FileDialogRequest request;
-    request.title = QStringLiteral("Open new text file");
-    request.filter = QStringLiteral("Text files (*.txt)|*.txt|All files|*.*");
-    request.initialFolder = q.folders.MyDocumentsFolder;
-    if (const std::optional<FileChoice> choice = q.host().openFileDialog(request))
-        OpenExclusionFile(q, choice->path);
+    // The chosen list also enters the recent exclusion lists of the File menu.
+    AddRecentExclusionFile(q);
 }
 
 void EditTextFile(Quillmark& q)

@@ -5,7 +5,8 @@ namespace qm {
 class Quillmark;
 
 // "New exclusion list": the open dialog "Open new text file", then the chosen
-// file becomes the exclusion list (OpenExclusionFile). Cancelling changes nothing.
+// file enters the recent exclusion lists and becomes the exclusion list
+// (AddRecentExclusionFile). Cancelling changes nothing.
 void NewExclusionFile(Quillmark& q);
 // "Edit text file": opens CurrentTextFile with the desktop's program for it.
 void EditTextFile(Quillmark& q);

@@ -1,6 +1,8 @@
 #include "core/engine/engine_fixture.h"
 #include "core/output/video_maker.h"
 #include "core/output/video_plan.h"
+#include "core/output/video_player.h"
+#include "core/output/video_player_commands.h"
 #include "core/output/video_run.h"
 #include "platform/picture_files.h"
 #include "platform/video_reader.h"
@@ -97,6 +99,20 @@ TEST_F(VideoMakerTest, BothLeadsGiveHeldFirstAndLastFrames)
     EXPECT_TRUE(player.pending);
     EXPECT_EQ(player.videoFile, avi);
     EXPECT_EQ(player.barMaximum, 147);
+
+    // The player holds the video, paused on its first frame.
+    EXPECT_TRUE(PlayerOf(q()).videoOpen());
+    EXPECT_FALSE(PlayerOf(q()).playing());
+    EXPECT_EQ(PlayerOf(q()).frame().size(), QSize(320, 180));
+    EXPECT_EQ(q().VideoBar.max(), 147);
+    EXPECT_EQ(q().Label2.text(), q().lang.interface(139) + ": 00.00,00");
+    PlayVideo(q());
+    EXPECT_TRUE(VideoPlayerTick(q(), 500));
+    EXPECT_EQ(q().VideoBar.position(), 12);
+    EXPECT_EQ(q().Label2.text(), q().lang.interface(139) + ": 00.00,50");
+    StopVideo(q());
+    EXPECT_EQ(q().VideoBar.position(), 0);
+    EXPECT_FALSE(PlayerOf(q()).playing());
 }
 
 // Without a lead in, an imploding video ends on the finished picture; the
@@ -120,6 +136,14 @@ TEST_F(VideoMakerTest, TestModeWritesNumberedFramesEndingOnThePicture)
     EXPECT_TRUE(VideoRunOf(q()).PlayerSource.pending);
     EXPECT_TRUE(VideoRunOf(q()).PlayerSource.videoFile.isEmpty());
     EXPECT_EQ(VideoRunOf(q()).PlayerSource.barMaximum, 20);
+    EXPECT_EQ(PlayerOf(q()).source(), VideoPlayer::Source::Frames);
+    EXPECT_EQ(q().VideoBar.max(), 20);
+    q().VideoBar.setPosition(5); // the bar steps through the frame bitmaps
+    EXPECT_EQ(q().Label2.text(), q().lang.interface(139) + ": 5 / 20");
+    const PictureData fifth = readPicture(work(QStringLiteral("w_frame_005.bmp")));
+    ASSERT_TRUE(fifth.ok());
+    EXPECT_EQ(PlayerOf(q()).frame().convertToFormat(QImage::Format_RGB32),
+              fifth.image.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(readableFrames(work(QStringLiteral("video.avi"))), 0) << "test mode writes no AVI frames";
 
     // "Save video" does nothing in test mode.
@@ -159,6 +183,7 @@ TEST_F(VideoMakerTest, CancelKeepsThePartialVideoAndShowsNoPlayer)
     EXPECT_FALSE(host.progressOpen);
     EXPECT_EQ(q().StatusPanel.text(), q().lang.interface(61));
     EXPECT_FALSE(VideoRunOf(q()).PlayerSource.pending);
+    EXPECT_EQ(PlayerOf(q()).source(), VideoPlayer::Source::None) << "the player is not loaded";
     EXPECT_EQ(readableFrames(work(QStringLiteral("video.avi"))), 8 + 2) << "frame 0 with its 7 copies, frames 1 and 2";
 }
 

@@ -77,6 +77,19 @@ TEST_F(VideoPanelTest, CodecListEndsWithUncompressed)
     EXPECT_EQ(q().CodecBox.item(q().CodecBox.count() - 1), "Uncompressed");
     EXPECT_EQ(q().CodecFourccs.first(), "MJPG");
     EXPECT_EQ(q().CodecFourccs.last(), "");
+    // The order of preference: Motion JPEG, MPEG-4 under the Xvid code, FFV1, HuffYUV.
+    int previous = -1;
+    for (const char* code : {"MJPG", "XVID", "FFV1", "HFYU"}) {
+        const int at = static_cast<int>(q().CodecFourccs.indexOf(QLatin1String(code)));
+        if (at < 0)
+            continue; // not installed here
+        EXPECT_GT(at, previous) << code;
+        previous = at;
+    }
+    for (int i = 0; i + 1 < q().CodecBox.count(); ++i) {
+        EXPECT_EQ(q().CodecFourccs[i].size(), 4) << i;
+        EXPECT_FALSE(q().CodecBox.item(i).isEmpty()) << i;
+    }
 }
 
 } // namespace

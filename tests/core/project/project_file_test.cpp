@@ -92,6 +92,59 @@ TEST_F(ProjectFileTest, MissingKeysReadAsZeroAndSlidersClamp)
     EXPECT_EQ(q().Except4.text(), ":;\",.'");
 }
 
+// Every slider, number field and list of the state stands within its range.
+void expectEverythingInRange(Quillmark& q)
+{
+    for (Control* c : q.allControls()) {
+        SCOPED_TRACE(c->name().toStdString());
+        if (auto* slider = dynamic_cast<Slider*>(c)) {
+            EXPECT_GE(slider->position(), slider->min());
+            EXPECT_LE(slider->position(), std::max(slider->min(), slider->max()));
+        } else if (auto* number = dynamic_cast<NumberField*>(c)) {
+            EXPECT_GE(number->value(), number->min());
+            EXPECT_LE(number->value(), number->max());
+        } else if (auto* combo = dynamic_cast<ComboBox*>(c)) {
+            EXPECT_GE(combo->itemIndex(), -1);
+            EXPECT_LT(combo->itemIndex(), std::max(combo->count(), 1));
+        }
+    }
+    EXPECT_GE(q.CellSize, 1);
+    EXPECT_GT(q.BaseFontSize, 0);
+}
+
+TEST_F(ProjectFileTest, FilesThatAreNoProjectsLeaveEverythingInRange)
+{
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage.append(static_cast<char>((i * 7919 + 13) % 256));
+    const struct {
+        const char* name;
+        QByteArray content;
+    } kCases[] = {
+        {"empty", QByteArray()},
+        {"binary garbage", garbage},
+        {"garbage inside the section", "[Project]\r\n" + garbage + "\r\nVar13=4\r\n"},
+        {"NUL bytes", QByteArray("[Project]\0\r\nVar17=\0\0 99\r\nVar10\0=3\r\n", 36)},
+        {"UTF-16 byte-order mark with an odd tail", QByteArray("\xff\xfe[\0P\0]\0\x00\xd8=", 14)},
+        {"keys without values", "[Project]\r\nVar10=\r\nVar74=\r\n=5\r\nVar\r\n[Fonts]\r\nAmount=\r\n"},
+        {"numbers beyond int", "[Project]\r\nVar10=99999999999999999999\r\nVar84=-2147483649\r\nVar83=0x10\r\n"},
+        {"section twice", "[Project]\r\nVar74=29\r\n[Project]\r\nVar74=5\r\n[project]\r\nVar74=6\r\n"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QFile f(q().folders.ProjectsFolder + "/odd.mpr");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.content);
+        f.close();
+        ReadProject(q(), "odd.mpr");
+        expectEverythingInRange(q());
+        EXPECT_FALSE(q().RedrawBusy);
+        EXPECT_EQ(q().projectPanel.text(), "odd");
+    }
+    EXPECT_EQ(q().VidExplBar.position(), 29) << "of a section given twice, the first counts";
+    EXPECT_TRUE(host.messages.empty()) << host.messageTexts().join(u'|').toStdString();
+}
+
 TEST_F(ProjectFileTest, HostileValuesEndInRange)
 {
     QFile f(q().folders.ProjectsFolder + "/hostile.mpr");

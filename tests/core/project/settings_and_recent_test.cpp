@@ -95,5 +95,118 @@ TEST_F(SettingsTest, NinthFileDropsTheOldestAndChosenEntryMovesToTheFront)
     EXPECT_EQ(q().CurrentTextFile, q().RecentTextFiles[0]);
 }
 
+TEST_F(SettingsTest, NewExclusionListEntersTheRecentListOnce)
+{
+    const QString list = textFile("stop.txt");
+    AddRecentExclusionFile(q()); // cancelled
+    EXPECT_TRUE(q().RecentExclusionFiles.isEmpty());
+    EXPECT_FALSE(q().ExclusionsActive);
+
+    host.fileAnswers.push_back(FileChoice{list, 1});
+    AddRecentExclusionFile(q());
+    EXPECT_EQ(q().RecentExclusionFiles, QStringList{list});
+    EXPECT_EQ(q().RecentExclusionInUse, 0);
+    EXPECT_TRUE(q().ExclusionsActive);
+    EXPECT_EQ(q().CurrentExclusionFile, list);
+    EXPECT_EQ(host.dialogRequests.back().title, "Open new text file");
+
+    host.fileAnswers.push_back(FileChoice{list, 1});
+    AddRecentExclusionFile(q()); // already listed: taken into use, not added again
+    EXPECT_EQ(q().RecentExclusionFiles, QStringList{list});
+    IniFile ini;
+    ini.load(q().folders.settingsFile());
+    EXPECT_EQ(ini.readString("Files", "ExclusionFile1"), list);
+    EXPECT_FALSE(ini.hasKey("Files", "ExclusionFile2"));
+}
+
+// Ten remembered lists are read; the next addition cuts the list to eight, and
+// the settings then name eight, so the next start does not bring the cut ones back.
+TEST_F(SettingsTest, ExclusionListOfTenIsCutToEightAtTheNextAddition)
+{
+    IniFile ini;
+    ini.load(q().folders.settingsFile());
+    for (int n = 1; n <= 10; ++n)
+        ini.writeString("Files", QStringLiteral("ExclusionFile%1").arg(n), textFile(QStringLiteral("x%1.txt").arg(n)));
+    BuildRecentExclusionMenu(q(), ini);
+    ASSERT_EQ(q().RecentExclusionFiles.size(), 10);
+    EXPECT_EQ(q().RecentExclusionInUse, -1) << "no exclusion list is applied at start-up";
+    ASSERT_TRUE(ini.save(q().folders.settingsFile()));
+
+    host.fileAnswers.push_back(FileChoice{textFile("new.txt"), 1});
+    AddRecentExclusionFile(q());
+    ASSERT_EQ(q().RecentExclusionFiles.size(), 8);
+    EXPECT_TRUE(q().RecentExclusionFiles.first().endsWith("new.txt"));
+    EXPECT_TRUE(q().RecentExclusionFiles.last().endsWith("x7.txt"));
+    IniFile after;
+    after.load(q().folders.settingsFile());
+    EXPECT_TRUE(after.readString("Files", "ExclusionFile8").endsWith("x7.txt"));
+    EXPECT_FALSE(after.hasKey("Files", "ExclusionFile9"));
+    EXPECT_FALSE(after.hasKey("Files", "ExclusionFile10"));
+}
+
+TEST_F(SettingsTest, ChosenExclusionListMovesToTheFrontAndLaterKeysStay)
+{
+    for (int i = 5; i >= 1; --i)
+        PushRecentExclusionFile(q(), textFile(QStringLiteral("e%1.txt").arg(i)));
+    IniFile ini;
+    ini.load(q().folders.settingsFile());
+    ini.writeString("Files", "ExclusionFile5", "kept as it was"); // only keys 1 to 3 are rewritten
+    ini.save(q().folders.settingsFile());
+
+    ReOpenExclusionFile(q(), 2);
+    EXPECT_TRUE(q().RecentExclusionFiles[0].endsWith("e3.txt"));
+    EXPECT_TRUE(q().RecentExclusionFiles[1].endsWith("e1.txt"));
+    EXPECT_TRUE(q().RecentExclusionFiles[2].endsWith("e2.txt"));
+    EXPECT_TRUE(q().RecentExclusionFiles[3].endsWith("e4.txt"));
+    EXPECT_EQ(q().RecentExclusionInUse, 0);
+    EXPECT_EQ(q().CurrentExclusionFile, q().RecentExclusionFiles[0]);
+    EXPECT_EQ(RecentMenuCaptions(q().RecentExclusionFiles).first(), "1.  e3.txt");
+    IniFile after;
+    after.load(q().folders.settingsFile());
+    EXPECT_TRUE(after.readString("Files", "ExclusionFile1").endsWith("e3.txt"));
+    EXPECT_TRUE(after.readString("Files", "ExclusionFile3").endsWith("e2.txt"));
+    EXPECT_EQ(after.readString("Files", "ExclusionFile5"), "kept as it was");
+
+    ReOpenExclusionFile(q(), 7); // out of range
+    EXPECT_TRUE(q().RecentExclusionFiles[0].endsWith("e3.txt"));
+}
+
+// The sample text's file in WorkFolder is never remembered: taking it into use
+// removes its key instead of leaving an older path there twice.
+TEST_F(SettingsTest, TheFallbackTextFileIsNeverRemembered)
+{
+    q().SourceLines = QStringList{"sample one", "sample two"};
+    IniFile empty;
+    BuildRecentTextMenu(q(), empty);
+    PushRecentTextFile(q(), textFile("a.txt"));
+    PushRecentTextFile(q(), textFile("b.txt"));
+    ASSERT_EQ(q().RecentTextFiles.size(), 3);
+    ReOpenTextFile(q(), 2); // the fallback file
+    EXPECT_EQ(q().RecentTextFiles.first(), FallbackTextFile(q()));
+
+    IniFile ini;
+    ini.load(q().folders.settingsFile());
+    EXPECT_FALSE(ini.hasKey("Files", "TextFile1"));
+    BuildRecentTextMenu(q(), ini);
+    ASSERT_EQ(q().RecentTextFiles.size(), 2) << q().RecentTextFiles.join(u'|').toStdString();
+    EXPECT_TRUE(q().RecentTextFiles[0].endsWith("b.txt"));
+    EXPECT_TRUE(q().RecentTextFiles[1].endsWith("a.txt"));
+}
+
+TEST_F(SettingsTest, ANewTextFileIsReadAndAChosenOneIsNotAddedTwice)
+{
+    const QString first = textFile("first.txt");
+    host.fileAnswers.push_back(FileChoice{first, 1});
+    AddRecentTextFile(q());
+    EXPECT_EQ(q().CurrentTextFile, first);
+    EXPECT_EQ(q().SourceLines.value(0), "first line");
+    const int entries = static_cast<int>(q().RecentTextFiles.size());
+    host.fileAnswers.push_back(FileChoice{first, 1});
+    AddRecentTextFile(q());
+    EXPECT_EQ(q().RecentTextFiles.size(), entries);
+    AddRecentTextFile(q()); // cancelled
+    EXPECT_EQ(q().CurrentTextFile, first);
+}
+
 } // namespace
 } // namespace qm::test

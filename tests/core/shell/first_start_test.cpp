@@ -53,6 +53,8 @@ TEST_F(FirstStartTest, LaterStartsKeepWhatTheUserRemoved)
     QString error;
     ASSERT_TRUE(StartCore(again, &error));
     EXPECT_FALSE(QFile::exists(again.folders.MasksFolder + "/m_Heart.jpg"));
+    EXPECT_TRUE(again.StartupFinished) << "a missing default project does not stop the start";
+    EXPECT_EQ(again.StatusPanel.text(), " Ready");
     EXPECT_FALSE(again.CBEx4.checked()) << "without a default project the design values stay";
     EXPECT_EQ(again.FontSizeBar.position(), 10);
     EXPECT_EQ(again.MaskBox.indexOf("m_Heart"), -1);

@@ -8,6 +8,7 @@
 #include "core/output/video_run.h"
 #include "core/shell/messages.h"
 #include "core/state/quillmark.h"
+#include "core/type/bent_word.h"
 #include "core/type/font_choice.h"
 #include "platform/avi_writer.h"
 #include "platform/picture_files.h"
@@ -126,6 +127,10 @@ void drawVideoWord(Quillmark& q, int i, int t, int T, DrawingFont& font, Antiali
         angle = static_cast<float>(roundEven(turn * tagShare * 10.0 * q.RotVarBar.position() + v.Angle));
     }
     const QPoint d = pathOffset(q, i, t, T);
+    if (q.BendBox.checked()) {
+        DrawBentLetters(q, q.CanvasBitmap, font, p.X + d.x(), p.Y + d.y(), v.Text, angle);
+        return;
+    }
     DrawWordRotated(q.CanvasBitmap, font, v.Text, angle * 10.0f, static_cast<float>(p.X + d.x()),
                     static_cast<float>(p.Y + d.y()), antialias);
 }

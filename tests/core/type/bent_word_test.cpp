@@ -87,8 +87,9 @@ TEST(BendCircle, NeighboursAreApartByTheirHalfWidthsAlongTheArc)
         const QPointF d = letters[i].point - QPointF(300, 300);
         EXPECT_NEAR(std::hypot(d.x(), d.y()), 110.0, 0.71);
         EXPECT_NEAR(std::atan2(d.x(), -d.y()), theta, 0.01);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_FLOAT_EQ(letters[i].angle, std::round(theta * 180 / kPi));
+        }
         if (i + 1 < letters.size())
             theta += (width(font, word.mid(static_cast<qsizetype>(i), 1)) +
                       width(font, word.mid(static_cast<qsizetype>(i) + 1, 1))) /
@@ -122,7 +123,7 @@ TEST(BendWave, OneLetterKeepsTheWordAngleAndTwoLettersTurnAlongTheirSegment)
     const QPoint d = two[1].point - two[0].point;
     const float segment = static_cast<float>(std::atan2(d.y(), d.x()) * 180 / kPi);
     EXPECT_GT(d.x(), 0);
-    EXPECT_LT(d.y(), 0); // a rising start: the sine grows, the screen's y shrinks
+    EXPECT_GT(d.y(), 0); // the sine grows and is added to the screen's y: the wave starts downwards
     EXPECT_FLOAT_EQ(two[0].angle, segment);
     EXPECT_FLOAT_EQ(two[1].angle, segment);
 }
@@ -149,8 +150,8 @@ TEST(BendWave, LettersKeepTheirSpacingWithinTheAmplitude)
             EXPECT_LE(std::hypot(d.x(), d.y()), need + 2 * (1 + std::abs(amplitude) * 2 * kPi / 200) + 1) << i;
             EXPECT_LE(std::abs(letters[i].point.y() - 300), std::abs(amplitude) + 0.5);
         }
-        // The first step goes up for a positive amplitude and down for a negative one.
-        EXPECT_EQ(letters[1].point.y() < 300, p1 > 0);
+        // The first step goes down the screen for a positive amplitude, up for a negative one.
+        EXPECT_EQ(letters[1].point.y() > 300, p1 > 0);
     }
 }
 
@@ -177,8 +178,9 @@ TEST(BendParabola, ClimbsThenFallsAndFlipsBelowOneHundred)
         EXPECT_EQ(down[i].point, QPoint(up[i].point.x(), 800 - up[i].point.y()));
         if (up[i].point.y() < up[lowest].point.y())
             lowest = i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(up[i].point.x(), up[i - 1].point.x());
+        }
     }
     // The top of the arc (x = 112.5) lies inside the word: it climbs first, then falls.
     EXPECT_GT(lowest, 0u);

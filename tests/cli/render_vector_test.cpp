@@ -1,8 +1,15 @@
+#include "core/output/vector_fixture.h"
+
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +62,43 @@ TEST_F(RenderVectorTest, WritesTheSamePictureAsMetafilePdfAndSvg)
     QFile svg(path("a.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(svg.readAll()).count(QStringLiteral("<text ")), 12);
+}
+
+// With character bending the vector files draw every word letter by letter:
+// one text record and one SVG text per letter, the letters real text in the
+// PDF, and the PDF and SVG renderings look like the picture.
+TEST_F(RenderVectorTest, BentWordsAreWrittenLetterByLetter)
+{
+    const ToolRun r = render({"--set", "BendBox=1", "--set", "RBWave=1", "--set", "BendBar1=60", "--emf",
+                              path("b.emf"), "--pdf", path("b.pdf"), "--svg", path("b.svg"), "--words-out",
+                              path("b.tsv")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QString letters;
+    const QStringList rows = QString::fromUtf8(qm::test::readAll(path("b.tsv"))).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& row : rows.mid(1))
+        letters += row.section(u'\t', 4, 4);
+    ASSERT_FALSE(letters.isEmpty());
+    EXPECT_EQ(qm::test::emfTexts(qm::test::readAll(path("b.emf"))).join(QString()), letters);
+    EXPECT_EQ(qm::test::emfTexts(qm::test::readAll(path("b.emf"))).size(), letters.size());
+    const QString svg = QString::fromUtf8(qm::test::readAll(path("b.svg")));
+    EXPECT_EQ(svg.count(QStringLiteral("<text ")), letters.size());
+    QString pdfText = run("pdftotext", {path("b.pdf"), "-"}).out;
+    pdfText.remove(QRegularExpression(QStringLiteral("\\s")));
+    std::sort(pdfText.begin(), pdfText.end());
+    std::sort(letters.begin(), letters.end());
+    EXPECT_EQ(pdfText, letters);
+
+    run("pdftoppm", {"-r", "96", "-png", "-singlefile", path("b.pdf"), path("b-pdf")});
+    run("rsvg-convert", {path("b.svg"), "-o", path("b-svg.png")});
+    const QImage png(path("a.png"));
+    for (const char* name : {"b-pdf.png", "b-svg.png"}) {
+        SCOPED_TRACE(name);
+        const QImage drawn(path(name));
+        ASSERT_FALSE(drawn.isNull());
+        const qm::test::BlockDifference d = qm::test::compareBlocks(png, drawn);
+        EXPECT_LT(d.mean, 1.5);
+        EXPECT_LT(d.max, 35.0);
+    }
 }
 
 TEST_F(RenderVectorTest, AnUnwritableVectorFileFailsNamingIt)

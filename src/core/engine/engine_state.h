@@ -4,10 +4,12 @@
 #include "core/engine/placed_word.h"
 
 #include <QImage>
+#include <QPoint>
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace qm {
@@ -36,6 +38,8 @@ struct EngineState {
     DrawingFont CanvasFont;
     DrawingFont WordFont;
     QImage WordBitmap; // the word being tried: opaque white, ink not white
+    // Set when WordBitmap holds a bent word: its drawing origin from the bitmap's centre.
+    std::optional<QPoint> WordBendOffset;
 
     // The occupancy grid as one byte per cell (1 blocked, 0 free), kept in step
     // with OccupancyGrid for the placement's inner loop.

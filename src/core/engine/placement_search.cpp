@@ -1,6 +1,7 @@
 #include "core/engine/placement_search.h"
 
 #include "core/colour/word_colour.h"
+#include "core/engine/bent_trial.h"
 #include "core/engine/canvas_grid.h"
 #include "core/engine/generation_run.h"
 #include "core/engine/occupancy_index.h"
@@ -9,6 +10,7 @@
 #include "core/engine/word_sizing.h"
 #include "core/shell/messages.h"
 #include "core/state/quillmark.h"
+#include "core/type/bent_word.h"
 #include "core/type/font_choice.h"
 #include "platform/rounding.h"
 
@@ -138,17 +140,22 @@ void placeWord(Quillmark& q, OccupancyIndex& index, const Trial& t, const RunSet
     ++q.PlacedCount;
     q.PlacedWords.resize(static_cast<size_t>(q.PlacedCount) + 1);
     q.PlacedWords[static_cast<size_t>(q.PlacedCount)].FirstCharIndex = q.BentCharCount + 1;
+    // A bent word is drawn around its origin, the bend offset away from the trial bitmap's centre.
+    const QPoint at = t.centre + q.WordBendOffset.value_or(QPoint());
     q.FinalDrawing = true;
-    DrawWordRotated(q.CanvasBitmap, q.CanvasFont, word, 10.0f * static_cast<float>(angle),
-                    static_cast<float>(t.centre.x()), static_cast<float>(t.centre.y()), rs.antialias);
+    if (q.WordBendOffset)
+        DrawBentWord(q, q.CanvasBitmap, q.CanvasFont, at.x(), at.y(), word, fontIndex, static_cast<float>(angle));
+    else
+        DrawWordRotated(q.CanvasBitmap, q.CanvasFont, word, 10.0f * static_cast<float>(angle),
+                        static_cast<float>(at.x()), static_cast<float>(at.y()), rs.antialias);
     q.FinalDrawing = false;
     markFootprint(q, index, t);
     q.StringGrid.setCell(3, i, QString::number(q.CanvasFont.sizePt));
     const int source = i < static_cast<int>(q.ChosenSources.size()) ? q.ChosenSources[static_cast<size_t>(i)] : 0;
     q.StringGrid.setCell(4, i, rs.dual ? QString::number(source) : QStringLiteral("x"));
     TPlaced& e = q.PlacedWords[static_cast<size_t>(q.PlacedCount)];
-    e.X = t.centre.x();
-    e.Y = t.centre.y();
+    e.X = at.x();
+    e.Y = at.y();
     e.Color = q.CanvasFont.colour;
     e.Text = word;
     e.FontIndex = fontIndex;
@@ -189,8 +196,9 @@ bool wordStep(Quillmark& q, OccupancyIndex& index, const RunSettings& rs, int n,
     const int tries = rs.optim == kOptimNone ? 1 : 2;
     for (int t = 0; t < tries; ++t) {
         // A trial bitmap as wide or as high as the canvas fails the canvas test
-        // at every position: skip drawing and blurring what can never fit.
-        const QSize size = TrialBitmapSize(q.WordFont, word, a);
+        // at every position: skip drawing and blurring what can never fit. A
+        // bent word's size is known only once it is drawn.
+        const QSize size = rs.bend ? QSize(0, 0) : TrialBitmapSize(q.WordFont, word, a);
         if (size.width() >= q.CanvasBitmap.width() || size.height() >= q.CanvasBitmap.height()) {
             a = rs.angle > 0 ? -a : a - 90;
             continue;
@@ -333,9 +341,15 @@ QSize TrialBitmapSize(const DrawingFont& font, const QString& text, int angleDeg
 
 void RenderWordBitmap(Quillmark& q, const QString& text, int angleDeg, int fontIndex, Blur blur)
 {
-    (void)fontIndex; // the font is already on WordFont; bent words will need the index
     const bool antialias = q.AntialiasFlag;
     const int radius = FootprintBlurRadius(q.DensityBar.position(), q.CellSize, antialias);
+    q.WordBendOffset.reset();
+    if (q.BendBox.checked()) {
+        q.WordBendOffset = RenderBentWordBitmap(q, text, angleDeg, fontIndex);
+        if (radius > 0 && blur == Blur::Apply)
+            StackBlur(q.WordBitmap, radius);
+        return;
+    }
     const QSize size = TrialBitmapSize(q.WordFont, text, angleDeg);
     const int bw = size.width();
     const int bh = size.height();

@@ -55,7 +55,9 @@ enum class Blur { Apply, Deferred };
 
 // Draws `text` at `angleDeg` into WordBitmap (opaque white, with a 4 pixel
 // margin) in WordFont, then blurs it by the footprint radius; with
-// Blur::Deferred the blur is left to BuildBlurredFootprint.
+// Blur::Deferred the blur is left to BuildBlurredFootprint. With BendBox
+// checked the word is drawn bent (font `fontIndex`) and cut to its ink, and
+// WordBendOffset says where its origin lies; otherwise WordBendOffset is empty.
 void RenderWordBitmap(Quillmark& q, const QString& text, int angleDeg, int fontIndex, Blur blur = Blur::Apply);
 
 // The cells of c x c pixel blocks of `wordBitmap` that hold a pixel other than

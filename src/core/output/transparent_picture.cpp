@@ -2,6 +2,7 @@
 
 #include "core/engine/word_drawing.h"
 #include "core/state/quillmark.h"
+#include "core/type/bent_word.h"
 #include "core/type/font_choice.h"
 
 namespace qm {
@@ -13,9 +14,10 @@ QRgb rgbValueToArgb(std::uint32_t colour)
     return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
-// The word drawn as the picture drew it: the engine's primitive, with the
-// program-wide bold, italic and smoothing choices.
-void paintStraightWord(const Quillmark& q, QImage& bitmap, const TPlaced& word, QRgb colour)
+// The word drawn as the picture drew it: the engine's primitive (letter by
+// letter along the curve when bending is on), with the program-wide bold,
+// italic and smoothing choices.
+void paintPlacedWord(const Quillmark& q, QImage& bitmap, const TPlaced& word, QRgb colour)
 {
     DrawingFont font;
     font.family = FontNameAt(q, word.FontIndex);
@@ -24,6 +26,10 @@ void paintStraightWord(const Quillmark& q, QImage& bitmap, const TPlaced& word, 
                   | static_cast<std::uint32_t>(qBlue(colour)) << 16;
     font.bold = q.BoldFlag != 0;
     font.italic = q.ItalicFlag != 0;
+    if (q.BendBox.checked()) {
+        DrawBentLetters(q, bitmap, font, word.X, word.Y, word.Text, word.Angle);
+        return;
+    }
     DrawWordRotated(bitmap, font, word.Text, 10 * word.Angle, static_cast<float>(word.X), static_cast<float>(word.Y),
                     q.AntialiasFlag ? Antialias::On : Antialias::Off);
 }
@@ -57,7 +63,7 @@ PlacedWordPainter placedWordPainter(const Quillmark& q)
 {
     if (q.PaintPlacedWord)
         return q.PaintPlacedWord;
-    return [&q](QImage& bitmap, const TPlaced& word, QRgb colour) { paintStraightWord(q, bitmap, word, colour); };
+    return [&q](QImage& bitmap, const TPlaced& word, QRgb colour) { paintPlacedWord(q, bitmap, word, colour); };
 }
 
 } // namespace qm

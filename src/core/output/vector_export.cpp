@@ -1,6 +1,7 @@
 #include "core/output/vector_export.h"
 
 #include "core/colour/word_colour.h"
+#include "core/engine/bent_chars.h"
 #include "core/engine/word_drawing.h"
 #include "core/state/quillmark.h"
 #include "core/type/font_choice.h"
@@ -91,20 +92,27 @@ VectorPage MakeVectorPage(Quillmark& q, VectorMember member)
     page.height = q.CanvasHeight;
     ChooseBackgroundColour(q, true);
     page.background = q.BackgroundColour;
-    // With character bending every word was drawn letter by letter.
-    const bool bent = q.BendBox.checked();
-    const std::vector<TPlaced>& list = bent ? q.BentChars : q.PlacedWords;
-    const int count = std::min(bent ? q.BentCharCount : q.PlacedCount, static_cast<int>(list.size()) - 1);
-    for (int i = 1; i <= count; ++i) {
-        const TPlaced& word = list[static_cast<std::size_t>(i)];
+    auto add = [&](const TPlaced& entry) {
         DrawingFont font;
-        font.family = FontNameAt(q, word.FontIndex);
-        font.sizePt = word.FontSize;
-        font.colour = word.Color;
+        font.family = FontNameAt(q, entry.FontIndex);
+        font.sizePt = entry.FontSize;
+        font.colour = entry.Color;
         font.bold = q.BoldFlag != 0;
         font.italic = q.ItalicFlag != 0;
-        page.texts.push_back(PlaceVectorWord(font, word.Text, 10.0f * word.Angle, static_cast<float>(word.X),
-                                             static_cast<float>(word.Y), member));
+        page.texts.push_back(PlaceVectorWord(font, entry.Text, 10.0f * entry.Angle, static_cast<float>(entry.X),
+                                             static_cast<float>(entry.Y), member));
+    };
+    // With character bending every word is drawn letter by letter, from its
+    // bent characters; a word that has none (the picture was made straight
+    // and not redrawn since) is drawn straight, as the picture shows it.
+    const bool bent = q.BendBox.checked();
+    const int count = std::min(q.PlacedCount, static_cast<int>(q.PlacedWords.size()) - 1);
+    for (int n = 1; n <= count; ++n) {
+        const BentCharRange chars = bent ? BentCharsOfWord(q, n) : BentCharRange{};
+        if (chars.empty())
+            add(q.PlacedWords[static_cast<std::size_t>(n)]);
+        for (int c = chars.first; c <= chars.last; ++c)
+            add(q.BentChars[static_cast<std::size_t>(c)]);
     }
     return page;
 }

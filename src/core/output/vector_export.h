@@ -30,7 +30,8 @@ VectorText PlaceVectorWord(const DrawingFont& font, const QString& text, float a
 
 // The last run's picture as a vector page: CanvasWidth × CanvasHeight pixels,
 // the background chosen as a redraw chooses it (sets BackgroundColour), then
-// PlacedWords 1..PlacedCount (BentChars 1..BentCharCount when BendBox is on).
+// PlacedWords 1..PlacedCount; with BendBox on, each word's BentChars entries
+// in its place (the word itself when it has none).
 VectorPage MakeVectorPage(Quillmark& q, VectorMember member);
 
 // The PDF page of a picture of width × height pixels, in points: each side ×

@@ -11,6 +11,7 @@
 #include "core/output/video_run.h"
 #include "core/shell/messages.h"
 #include "core/state/quillmark.h"
+#include "core/type/bent_word.h"
 #include "core/type/font_choice.h"
 #include "platform/avi_writer.h"
 #include "platform/picture_files.h"
@@ -115,8 +116,9 @@ QPoint pathOffset(const Quillmark& q, int i, int t, int T)
     return linearOffset(q, i, pathFactor(q, t, T));
 }
 
-// Draws word i of the video at time t.
-void drawVideoWord(Quillmark& q, int i, int t, int T, DrawingFont& font, VideoFramePainter& painter,
+// Draws word i of the video at time t: straight words with the frame's painter,
+// bent words letter by letter (`painter` is null then: a frame has one painter).
+void drawVideoWord(Quillmark& q, int i, int t, int T, DrawingFont& font, VideoFramePainter* painter,
                    Antialias antialias)
 {
     const TPlaced& v = videoWord(q, i);
@@ -139,9 +141,14 @@ void drawVideoWord(Quillmark& q, int i, int t, int T, DrawingFont& font, VideoFr
         angle = static_cast<float>(roundEven(turn * tagShare * 10.0 * q.RotVarBar.position() + v.Angle));
     }
     const QPoint d = pathOffset(q, i, t, T);
+    if (!painter) {
+        font.colour = colour;
+        DrawBentLetters(q, q.CanvasBitmap, font, p.X + d.x(), p.Y + d.y(), v.Text, angle);
+        return;
+    }
     const VideoWordFaces::Face& face = wordFaces(q).face(i, font, v.Text, antialias);
-    painter.drawWord(face, v.Text, colour, angle * 10.0f, static_cast<float>(p.X + d.x()),
-                     static_cast<float>(p.Y + d.y()));
+    painter->drawWord(face, v.Text, colour, angle * 10.0f, static_cast<float>(p.X + d.x()),
+                      static_cast<float>(p.Y + d.y()));
 }
 
 // Appends the drawn frame `copies` times (held frames are the same picture
@@ -239,10 +246,13 @@ void RenderVideoFrame(Quillmark& q, int t, int T)
     const Antialias antialias = q.AntialiasFlag ? Antialias::On : Antialias::Off;
     const int last = std::min({q.PlacedCount, static_cast<int>(q.PlacedWords.size()) - 1,
                                static_cast<int>(VideoRunOf(q).VideoWords.size()) - 1});
-    {
+    if (q.BendBox.checked()) {
+        for (int i = 1; i <= last; ++i)
+            drawVideoWord(q, i, t, T, font, nullptr, antialias);
+    } else {
         VideoFramePainter painter(q.CanvasBitmap, antialias);
         for (int i = 1; i <= last; ++i)
-            drawVideoWord(q, i, t, T, font, painter, antialias);
+            drawVideoWord(q, i, t, T, font, &painter, antialias);
     }
     q.RedrawBusy = false;
 }

@@ -1,5 +1,6 @@
 #include "core/state/handlers.h"
 #include "core/state/quillmark.h"
+#include "core/type/bend_controls.h"
 #include "core/type/font_lists.h"
 #include "core/type/font_sheet.h"
 
@@ -18,6 +19,13 @@ void bindTypeHandlers(Quillmark& q)
         box->onClick = [&q](Control* s) { SetFontSize(q, s); };
     q.FontBtn.onClick = [&q](Control* s) { PrintFontExamples(q, s); };
     q.CBSysfonts.onClick = [&q](Control* s) { SetSystemFonts(q, s); };
+    for (RadioButton* button : {&q.RBCirc, &q.RBWave, &q.RBPara, &q.RBCros})
+        button->onClick = [&q](Control* s) { SelectBendType(q, s); };
+    q.BendBox.onClick = [&q](Control* s) { SelectBendType(q, s); };
+    for (Slider* bar : {&q.BendBar1, &q.BendBar2, &q.BendBar3})
+        bar->onChange = [&q](Control* s) { BendBarChange(q, s); };
+    // The preview follows the sample text as it is typed.
+    q.BendText.onChange = [&q](Control*) { UpdatePreview(q); };
 }
 
 } // namespace qm

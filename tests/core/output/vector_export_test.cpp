@@ -4,6 +4,7 @@
 #include "core/state/quillmark.h"
 #include "core/type/font_choice.h"
 #include "support/quillmark_fixture.h"
+#include "vector_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,63 +18,7 @@
 namespace qm {
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-std::int32_t le32(const QByteArray& b, qsizetype offset)
-{
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = v << 8 | static_cast<std::uint8_t>(b[offset + i]);
-    return static_cast<std::int32_t>(v);
-}
-
-// Runs a tool and returns its standard output; empty when it cannot run.
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// Grey means of `block` × `block` squares over the common area of two pictures.
-std::vector<double> blockMeans(const QImage& picture, QSize area, int block)
-{
-    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
-    std::vector<double> means;
-    for (int by = 0; by + block <= area.height(); by += block)
-        for (int bx = 0; bx + block <= area.width(); bx += block) {
-            double sum = 0;
-            for (int y = by; y < by + block; ++y)
-                for (int x = bx; x < bx + block; ++x)
-                    sum += grey.constScanLine(y)[x];
-            means.push_back(sum / (block * block));
-        }
-    return means;
-}
-
-struct BlockDifference {
-    double mean = 0;
-    double max = 0;
-};
-
-BlockDifference compareBlocks(const QImage& a, const QImage& b, int block = 16)
-{
-    const QSize area = a.size().boundedTo(b.size());
-    const std::vector<double> ma = blockMeans(a, area, block), mb = blockMeans(b, area, block);
-    BlockDifference d;
-    for (std::size_t i = 0; i < ma.size(); ++i) {
-        const double diff = std::abs(ma[i] - mb[i]);
-        d.mean += diff / static_cast<double>(ma.size());
-        d.max = std::max(d.max, diff);
-    }
-    return d;
-}
+using namespace qm::test;
 
 class VectorExport : public test::QuillmarkFixture {
 protected:
@@ -272,17 +217,7 @@ TEST_F(VectorExport, MetafileHasOneTextRecordPerWordInThePictureFrame)
     const double pxPerHundredthMm = le32(emf, 72) / (le32(emf, 80) * 100.0);
     EXPECT_NEAR(le32(emf, 32) * pxPerHundredthMm, q().CanvasWidth, 1.0);
     EXPECT_NEAR(le32(emf, 36) * pxPerHundredthMm, q().CanvasHeight, 1.0);
-    QStringList texts;
-    for (qsizetype offset = 0; offset + 8 <= emf.size();) {
-        const std::int32_t type = le32(emf, offset), size = le32(emf, offset + 4);
-        if (type == 84) { // EMR_EXTTEXTOUTW: the string's length and offset follow the reference point
-            const std::int32_t chars = le32(emf, offset + 44), at = le32(emf, offset + 48);
-            texts << QString::fromUtf16(reinterpret_cast<const char16_t*>(emf.constData() + offset + at), chars);
-        }
-        if (size < 8)
-            break;
-        offset += size;
-    }
+    const QStringList texts = emfTexts(emf);
     QStringList placed;
     for (int i = 1; i <= q().PlacedCount; ++i)
         placed << q().PlacedWords[static_cast<std::size_t>(i)].Text;

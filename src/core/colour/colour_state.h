@@ -23,6 +23,9 @@ struct ColourState {
     QStringList PaletteNames;                        // 1-based in use: index 0 is the first name
     std::uint32_t FxColour = 0;
     std::uint32_t BackgroundColour = 0xFFFFFFu;
+    bool HsvDragging = false;   // a mouse button went down in HSVBox and is still held
+    int SchemeGroupTop = 365;   // top of the "Color schemes" group on the colour page, pixels
+    int ColourPageHeight = 535; // height of the colour page (and its window's client area), pixels
 };
 
 } // namespace qm

@@ -7,27 +7,21 @@
 
 namespace qm {
 
-namespace {
+RedrawBusyGuard::RedrawBusyGuard(Quillmark& q) : m_q(q)
+{
+    m_q.RedrawBusy = true;
+}
 
-// Clears RedrawBusy however the redraw ends.
-class BusyGuard {
-public:
-    explicit BusyGuard(Quillmark& q) : m_q(q) { m_q.RedrawBusy = true; }
-    ~BusyGuard() { m_q.RedrawBusy = false; }
-    BusyGuard(const BusyGuard&) = delete;
-    BusyGuard& operator=(const BusyGuard&) = delete;
-
-private:
-    Quillmark& m_q;
-};
-
-} // namespace
+RedrawBusyGuard::~RedrawBusyGuard()
+{
+    m_q.RedrawBusy = false;
+}
 
 void RedrawTagloom(Quillmark& q, Control* sender)
 {
     if (!q.PictureReady || q.RedrawBusy || q.PictureBox.checked())
         return;
-    const BusyGuard busy(q);
+    const RedrawBusyGuard busy(q);
     // A restored picture keeps the background its raw data file stored.
     if (!q.RestoringPicture)
         ChooseBackgroundColour(q, true);
@@ -45,7 +39,8 @@ void RedrawTagloom(Quillmark& q, Control* sender)
         q.CanvasFont.colour = e.Color;
         q.CanvasFont.bold = q.BoldFlag != 0;
         q.CanvasFont.italic = q.ItalicFlag != 0;
-        // Bent words are drawn straight until character bending draws them.
+        // Bent words are drawn straight until character bending provides
+        // DrawBentWord; the switch is read here, at redraw time.
         DrawWordRotated(q.CanvasBitmap, q.CanvasFont, e.Text, 10.0f * e.Angle, static_cast<float>(e.X),
                         static_cast<float>(e.Y), antialias);
     }

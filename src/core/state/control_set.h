@@ -266,6 +266,10 @@ struct Controls : ControlRegistry {
     Slider ZoomBar{*this, "ZoomBar", 5, 200, 20};
     Label ZoomLbl{*this, "ZoomLbl", QStringLiteral("100%")};
     Button RedrawBtn{*this, "RedrawBtn", QStringLiteral("Redraw")};
+    Button EditBtn{*this, "EditBtn", QStringLiteral("Edit")};
+    ColourSwatch EditPanel{*this, "EditPanel", 0xFF00000Fu}; // holds EditLbl and the colour strip EditImg
+    ColourSwatch FactBox{*this, "FactBox", 0xE1FFFFu};       // the word inspection box, shown while Alt is held
+    Label FactLbl{*this, "FactLbl", QStringLiteral("6 pt: <no word>")};
 
     // --- Preferences --------------------------------------------------------------------------
     CheckBox CBSysfonts{*this, "CBSysfonts", QStringLiteral(" Load system fonts")};

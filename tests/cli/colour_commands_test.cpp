@@ -45,8 +45,8 @@ protected:
     }
     QStringList render(const char* out, const char* tsv) const
     {
-        return {"render", "--quiet", "--seed", "11", "--text", path("text.txt"), "--out", path(out), "--words-out",
-                path(tsv)};
+        return {"render",         "--quiet", "--seed",  "11",          "--text",
+                path("text.txt"), "--out",   path(out), "--words-out", path(tsv)};
     }
     QTemporaryDir dir;
 };
@@ -56,7 +56,10 @@ TEST_F(ColourCommandsTest, RecolourKeepsWordsAndPlacesAndChangesColours)
     const Result plain = runCli(render("a.png", "a.tsv"));
     ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
     QStringList args = render("b.png", "b.tsv");
-    args << "--recolour-set" << "SchemeBox=1" << "--recolour-set" << "ColorSchemeBox=0";
+    args << "--recolour-set"
+         << "SchemeBox=1"
+         << "--recolour-set"
+         << "ColorSchemeBox=0";
     const Result recoloured = runCli(args);
     ASSERT_EQ(recoloured.exitCode, 0) << recoloured.err.toStdString();
     const std::vector<Row> a = rows("a.tsv");
@@ -85,7 +88,8 @@ TEST_F(ColourCommandsTest, RecolourKeepsWordsAndPlacesAndChangesColours)
 TEST_F(ColourCommandsTest, RecolourRefusesAnUnknownControl)
 {
     QStringList args = render("c.png", "c.tsv");
-    args << "--recolour-set" << "NoSuchBox=1";
+    args << "--recolour-set"
+         << "NoSuchBox=1";
     const Result r = runCli(args);
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains("NoSuchBox"));

@@ -109,7 +109,8 @@ int runInspect(const QStringList& argList)
     // The box is shown as while Alt is held, so the word is also picked.
     q.FactBox.setVisible(true);
     const Inspection seen = InspectWordAt(q, point->x(), point->y());
-    printLine(seen.label);
+    // A picture without words shows the empty box.
+    printLine(seen.done ? seen.label : QStringLiteral("   . . .    "));
     printLine(QStringLiteral("word %1").arg(seen.word >= 1 && seen.word <= q.PlacedCount ? seen.word : 0));
     return 0;
 }

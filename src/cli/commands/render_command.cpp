@@ -200,7 +200,8 @@ bool recolourPicture(Quillmark& q, const QStringList& settings)
             return false;
         }
         if (!c->setValueText(s.mid(eq + 1))) {
-            printError(QStringLiteral("\"%1\" does not fit %2 %3").arg(s.mid(eq + 1), QLatin1String(c->kind()), c->name()));
+            printError(
+                QStringLiteral("\"%1\" does not fit %2 %3").arg(s.mid(eq + 1), QLatin1String(c->kind()), c->name()));
             return false;
         }
     }

@@ -174,8 +174,7 @@ int fittingSize(const Quillmark& q, DrawingFont font, const QString& text, int a
     return size - 1;
 }
 
-void markWordCells(Quillmark& q, const DrawingFont& font, const QString& word, int angle, int fontIndex, int cx,
-                   int cy)
+void markWordCells(Quillmark& q, const DrawingFont& font, const QString& word, int angle, int fontIndex, int cx, int cy)
 {
     if (q.WordIndexMap.isNull())
         return;
@@ -315,8 +314,8 @@ FillResult FillSelectionWithWord(Quillmark& q, QRect selection)
     const int cx = roundEven((r.left + r.right + dx) / 2.0) + x1;
     const int cy = roundEven((r.top + r.bottom + dy) / 2.0) + y1;
     const int angle = vertical ? 90 : 0;
-    DrawWordRotated(copy, font, word, 10.0f * static_cast<float>(angle), static_cast<float>(cx),
-                    static_cast<float>(cy), antialias);
+    DrawWordRotated(copy, font, word, 10.0f * static_cast<float>(angle), static_cast<float>(cx), static_cast<float>(cy),
+                    antialias);
     q.Viewer.setImage(copy);
     q.host().showPicture(copy);
 

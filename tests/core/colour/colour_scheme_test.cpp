@@ -14,7 +14,8 @@ std::uint32_t rgb(int r, int g, int b)
 
 TEST(SchemeCurveTest, HueRemappingFollowsThePolynomial)
 {
-    const std::pair<int, int> kCases[] = {{0, -34}, {80, 45}, {180, 125}, {230, 204}, {270, 258}, {290, 279}, {360, 364}};
+    const std::pair<int, int> kCases[] = {{0, -34},   {80, 45},   {180, 125}, {230, 204},
+                                          {270, 258}, {290, 279}, {360, 364}};
     for (const auto& [hue, remapped] : kCases) {
         SCOPED_TRACE(hue);
         EXPECT_EQ(SchemeHue(hue), remapped);
@@ -145,14 +146,14 @@ TEST_F(BuildSchemeTest, PatchesShowMainShadesAboveAndFourShadesBelow)
     // cw = round(149 / 3) = 50, third = 10.
     EXPECT_EQ(preview.pixel(0, 0), ToArgb(q().SchemeColours[1]));
     EXPECT_EQ(preview.pixel(60, 19), ToArgb(q().SchemeColours[6]));
-    EXPECT_EQ(preview.pixel(5, 25), ToArgb(q().SchemeColours[2]));   // m = 0: x 0..12
-    EXPECT_EQ(preview.pixel(45, 25), ToArgb(q().SchemeColours[5]));  // m = 3: x 38..50
+    EXPECT_EQ(preview.pixel(5, 25), ToArgb(q().SchemeColours[2]));    // m = 0: x 0..12
+    EXPECT_EQ(preview.pixel(45, 25), ToArgb(q().SchemeColours[5]));   // m = 3: x 38..50
     EXPECT_EQ(preview.pixel(140, 25), ToArgb(q().SchemeColours[15])); // m = 11: x 138..150
     const QImage strip = q().EditImg.image();
     ASSERT_EQ(strip.width(), 300);
     EXPECT_EQ(strip.pixel(10, 5), ToArgb(q().SchemeColours[1]));
     EXPECT_EQ(strip.pixel(50, 5), ToArgb(q().SchemeColours[11]));
-    EXPECT_EQ(strip.pixel(70, 5), ToArgb(q().SchemeColours[2]));  // patch n = 3: shade 1 of group 0
+    EXPECT_EQ(strip.pixel(70, 5), ToArgb(q().SchemeColours[2]));   // patch n = 3: shade 1 of group 0
     EXPECT_EQ(strip.pixel(290, 5), ToArgb(q().SchemeColours[15])); // patch 14: shade 4 of group 2
 }
 

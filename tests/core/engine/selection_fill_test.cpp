@@ -101,7 +101,7 @@ protected:
     QString closestWord(double ratio)
     {
         DrawingFont font;
-        font.family = FontNameAt(q(), ChooseWordFontPreview());
+        font.family = FontNameAt(q(), std::max(q().FontsBox.itemIndex(), 0)); // the main font
         QString best;
         double distance = 1e9;
         for (int i = 1; i <= 3; ++i) {
@@ -114,7 +114,6 @@ protected:
         }
         return best;
     }
-    int ChooseWordFontPreview() { return std::max(q().FontsBox.itemIndex(), 0); }
     int changedPixelsOutside(const QImage& before, const QRect& inside)
     {
         const QImage& after = q().Viewer.image();
@@ -204,8 +203,8 @@ TEST_F(SelectionFillTest, UndoAsksWhenToldAndTakesTheWordBack)
     host.answers.push_back(PressedButton::No);
     EXPECT_FALSE(UndoViewerStep(q()));
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, q().lang.messages(41) + QStringLiteral(": \"") + word + QStringLiteral("\".\r") +
-                                         q().lang.messages(42));
+    EXPECT_EQ(host.messages[0].text,
+              q().lang.messages(41) + QStringLiteral(": \"") + word + QStringLiteral("\".\r") + q().lang.messages(42));
     EXPECT_EQ(q().PlacedCount, 1) << "No keeps the word";
     host.answers.push_back(PressedButton::Yes);
     EXPECT_TRUE(UndoViewerStep(q()));

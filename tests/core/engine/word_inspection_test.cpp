@@ -138,7 +138,8 @@ TEST_F(WordInspectionTest, RecolouringDrawsThePickedWordInTheNewColour)
         for (int x = 0; x < after.width(); ++x) {
             if (after.pixel(x, y) == 0xFFFF0000u)
                 ++red;
-            const bool near = std::abs(x - e.X) < 4 * e.FontSize * e.Text.size() && std::abs(y - e.Y) < 4 * e.FontSize * e.Text.size();
+            const bool near = std::abs(x - e.X) < 4 * e.FontSize * e.Text.size() &&
+                              std::abs(y - e.Y) < 4 * e.FontSize * e.Text.size();
             if (!near && after.pixel(x, y) != before.pixel(x, y))
                 ++changedFarAway;
         }

@@ -39,8 +39,7 @@ void RedrawTagloom(Quillmark& q, Control* sender)
         q.CanvasFont.colour = e.Color;
         q.CanvasFont.bold = q.BoldFlag != 0;
         q.CanvasFont.italic = q.ItalicFlag != 0;
-        // Bent words are drawn straight until character bending provides
-        // DrawBentWord; the switch is read here, at redraw time.
+        // Bent words are drawn straight until character bending draws them.
         DrawWordRotated(q.CanvasBitmap, q.CanvasFont, e.Text, 10.0f * e.Angle, static_cast<float>(e.X),
                         static_cast<float>(e.Y), antialias);
     }

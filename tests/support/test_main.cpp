@@ -1,8 +1,16 @@
 // Test main: starts Qt without a display and keeps every folder the program
 // writes to inside one temporary folder per test program.
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
+
+// The widget tests need a QApplication; the rest runs on QGuiApplication.
+#ifdef QUILLMARK_TEST_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 
 #include <gtest/gtest.h>
 
@@ -16,7 +24,7 @@ int main(int argc, char** argv)
     qputenv("QUILLMARK_DOCUMENTS", (sandbox.path() + QStringLiteral("/documents")).toLocal8Bit());
     qputenv("QUILLMARK_WORK", (sandbox.path() + QStringLiteral("/work")).toLocal8Bit());
     qputenv("HOME", sandbox.path().toLocal8Bit());
-    QGuiApplication app(argc, argv);
+    TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -80,6 +80,8 @@ public:
 
     // Called after any model change; a window or a host uses it to refresh.
     void setObserver(std::function<void(Control&)> observer) { m_observer = std::move(observer); }
+    // The current observer, so a new one can pass changes on to it.
+    const std::function<void(Control&)>& observer() const { return m_observer; }
 
 private:
     friend class Control;

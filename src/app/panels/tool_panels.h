@@ -1,0 +1,35 @@
+#pragma once
+
+// The topic panels that the main window shows one at a time in its floating
+// tool window (and the preferences panel in the data window), and the pages of
+// the main notebook that are built from controls. Each panel is a widget of its
+// own, bound to the control models; the window only hosts it.
+
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+namespace qm {
+
+class Quillmark;
+class ControlBinder;
+
+enum class ToolPanel { Shape, Colours, Picture, Video, Extra, Bended, Supersize, Preferences };
+
+struct ToolPanelInfo {
+    const char* command;    // design name of the topic command (ShapeBtn, ...)
+    const char* panel;      // design name of the panel (DockShape, ...)
+    QSize designSize;       // client size of the window that shows it, in design pixels
+};
+
+ToolPanelInfo toolPanelInfo(ToolPanel panel);
+
+// Builds the panel, bound to `q` through `binder`. Never null.
+QWidget* createToolPanel(ToolPanel panel, Quillmark& q, ControlBinder& binder, QWidget* parent);
+
+// The "Text" page of the main notebook: the overview and frequency grids with
+// the word analysis controls. Never null.
+QWidget* createTextPage(Quillmark& q, ControlBinder& binder, QWidget* parent);
+
+} // namespace qm

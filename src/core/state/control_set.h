@@ -208,6 +208,7 @@ struct Controls : ControlRegistry {
     ColourSwatch BaseColor{*this, "BaseColor", 0x0000FFu};
     ImageView FillColor{*this, "FillColor", 171, 21};
     ColourSwatch Panel11{*this, "Panel11", 0xFFFFFFu};
+    Label ColorFXLbl{*this, "ColorFXLbl", QStringLiteral("Click on the colorpatches to set the colors")};
 
     // --- Character bending -------------------------------------------------------------------
     CheckBox BendBox{*this, "BendBox", QStringLiteral(" Activate character bending")};

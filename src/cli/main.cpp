@@ -24,6 +24,7 @@ const Command kCommands[] = {
     {"fonts", "list the fonts or write the font sample sheet", qm::cli::fontsHelp, qm::cli::runFonts},
     {"mask", "write the masks made from a photograph", qm::cli::maskHelp, qm::cli::runMask},
     {"restore", "reopen a picture from its project and raw data", qm::cli::restoreHelp, qm::cli::runRestore},
+    {"inspect", "name the word at a point of a reopened picture", qm::cli::inspectHelp, qm::cli::runInspect},
 };
 
 void printUsage()

@@ -29,5 +29,7 @@ QString maskHelp();
 int runMask(const QStringList& args);
 QString restoreHelp();
 int runRestore(const QStringList& args);
+QString inspectHelp();
+int runInspect(const QStringList& args);
 
 } // namespace qm::cli

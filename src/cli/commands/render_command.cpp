@@ -2,6 +2,7 @@
 #include "cli/commands/project_options.h"
 #include "cli/session.h"
 #include "core/engine/generation_run.h"
+#include "core/engine/redraw.h"
 #include "core/mask/mask_library.h"
 #include "core/mask/picture_mask.h"
 #include "core/output/picture_export.h"
@@ -184,6 +185,30 @@ bool selectFonts(Quillmark& q, const QString& list)
     return true;
 }
 
+// The recolouring of the finished picture: the controls of --recolour-set go
+// through their setters (whose handlers may already redraw), then the picture
+// is redrawn from its placed words with the colours chosen anew. False after
+// printing the reason when a setting does not fit.
+bool recolourPicture(Quillmark& q, const QStringList& settings)
+{
+    for (const QString& s : settings) {
+        const qsizetype eq = s.indexOf(u'=');
+        Control* c = eq > 0 ? q.findControl(s.left(eq)) : nullptr;
+        if (!c) {
+            printError(eq > 0 ? QStringLiteral("there is no control named \"%1\"").arg(s.left(eq))
+                              : QStringLiteral("--recolour-set takes CONTROL=VALUE, not \"%1\"").arg(s));
+            return false;
+        }
+        if (!c->setValueText(s.mid(eq + 1))) {
+            printError(
+                QStringLiteral("\"%1\" does not fit %2 %3").arg(s.mid(eq + 1), QLatin1String(c->kind()), c->name()));
+            return false;
+        }
+    }
+    RedrawTagloom(q, nullptr);
+    return true;
+}
+
 } // namespace
 
 QString renderHelp()
@@ -214,6 +239,12 @@ QString renderHelp()
                           "  --fonts N1,N2,..   the selected fonts (names as quillmark-cli fonts lists them)\n"
                           "  --project FILE     apply a project file (.mpr) before the --set options\n"
                           "  --raw OUT.dat      write the raw data of the picture, for the restore command\n"
+                          "  --recolour         after the picture is made, recolour it without placing the\n"
+                          "                     words again (as a colour change on a finished picture does)\n"
+                          "  --recolour-set CONTROL=VALUE\n"
+                          "                     a control set after the picture is made, before the\n"
+                          "                     recolouring (repeatable, in order; implies --recolour):\n"
+                          "                     the words and their places stay, only colours change\n"
                           "Ctrl+C stops the placement; the words placed so far still form the picture.\n\n") +
            commonOptionsHelp();
 }
@@ -239,6 +270,8 @@ int runRender(const QStringList& argList)
     // Project and raw data options.
     const std::optional<QString> projectFile = args.takeValue(QStringLiteral("--project"), &missing);
     const std::optional<QString> rawOut = args.takeValue(QStringLiteral("--raw"), &missing);
+    const QStringList recolourSettings = args.takeValues(QStringLiteral("--recolour-set"), &missing);
+    const bool recolour = args.takeFlag(QStringLiteral("--recolour")) || !recolourSettings.isEmpty();
     if (missing) {
         printError(QStringLiteral("an option is missing its value (see --help)"));
         return 2;
@@ -292,6 +325,8 @@ int runRender(const QStringList& argList)
         printError(QStringLiteral("no picture was made"));
         return 1;
     }
+    if (recolour && !recolourPicture(q, recolourSettings))
+        return 2;
     QString error;
     const WriteResult written = ExportPicture(q, *out, format);
     if (!written.ok()) {

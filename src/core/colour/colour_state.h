@@ -16,13 +16,16 @@ struct ColourState {
     int PaletteCount = 0;
     int BackgroundIndex = 1;
     int PaletteCursor = 1;
-    std::array<int, 11> VariationHues{};             // 1..10
-    std::array<std::uint32_t, 21> SchemeColours{};   // 1..20
+    std::array<int, 11> VariationHues{};           // 1..10
+    std::array<std::uint32_t, 21> SchemeColours{}; // 1..20
     int SchemeGroupCount = 1;
-    std::array<std::uint32_t, 9> PersonalColours{};  // 1..8
-    QStringList PaletteNames;                        // 1-based in use: index 0 is the first name
+    std::array<std::uint32_t, 9> PersonalColours{}; // 1..8
+    QStringList PaletteNames;                       // 1-based in use: index 0 is the first name
     std::uint32_t FxColour = 0;
     std::uint32_t BackgroundColour = 0xFFFFFFu;
+    bool HsvDragging = false;   // a mouse button went down in HSVBox and is still held
+    int SchemeGroupTop = 365;   // top of the "Color schemes" group on the colour page, pixels
+    int ColourPageHeight = 535; // height of the colour page (and its window's client area), pixels
 };
 
 } // namespace qm

@@ -2,6 +2,7 @@
 
 #include "core/colour/colour_preview.h"
 #include "core/colour/word_colour.h"
+#include "core/engine/redraw.h"
 #include "core/state/quillmark.h"
 #include "platform/rounding.h"
 
@@ -62,6 +63,8 @@ void DefineColors(Quillmark& q, Control* sender)
     if (strip)
         q.EditImg.setImage(stripImage);
     setVariationLabels(q, n, randomness);
+    if (strip)
+        RedrawTagloom(q, nullptr);
 }
 
 void SelectColorSet(Quillmark& q, Control* sender)
@@ -70,13 +73,16 @@ void SelectColorSet(Quillmark& q, Control* sender)
         q.SchemeBox.setChecked(!q.ColorBox.checked());
     if (sender == &q.SchemeBox && q.ColorBox.checked())
         q.ColorBox.setChecked(!q.SchemeBox.checked());
+    if (q.CustomBox2.checked())
+        RedrawTagloom(q, nullptr);
 }
 
 void BackColorBarChange(Quillmark& q, Control* sender)
 {
-    (void)sender;
     q.BackgroundIndex = q.BackColorBar.position();
     q.BackPanel.setColour(q.PaletteColours[std::size_t(std::clamp(q.BackgroundIndex, 0, 102))]);
+    if (sender == &q.BackColorBar)
+        RedrawTagloom(q, nullptr);
 }
 
 void BackShapeMouseUp(Quillmark& q)
@@ -88,6 +94,26 @@ void BackShapeMouseUp(Quillmark& q)
     q.BackShape.setColour(colour);
     q.Panel12.setColour(colour);
     q.SchemePanel.setColour(colour);
+    if (q.ColorBox.checked() || q.SchemeBox.checked())
+        RedrawTagloom(q, nullptr);
+}
+
+void HSVBoxMouseDown(Quillmark& q)
+{
+    q.HsvDragging = true;
+}
+
+void HSVBoxMouseMove(Quillmark& q, int hue, int saturation, int value)
+{
+    if (!q.HsvDragging)
+        return;
+    // The box's change handler (DefineColors) follows the colour under the mouse.
+    q.HSVBox.setHsv(hue, saturation, value);
+}
+
+void HSVBoxMouseUp(Quillmark& q)
+{
+    q.HsvDragging = false;
 }
 
 } // namespace qm

@@ -2,6 +2,7 @@
 
 #include "core/colour/colour_preview.h"
 #include "core/colour/colour_variation.h"
+#include "core/engine/redraw.h"
 #include "core/shell/messages.h"
 #include "core/state/quillmark.h"
 #include "platform/gif_palette.h"
@@ -102,6 +103,7 @@ void GIFPalette(Quillmark& q, Control* sender)
     const bool whiteBackground = q.BackPanel.colour() == kWhite;
     q.BackColorBar.setPosition(whiteBackground ? q.BackColorBar.max() - 1 : q.BackColorBar.max());
     BackColorBarChange(q, nullptr);
+    RedrawTagloom(q, nullptr);
 }
 
 void DrawPaletteStrip(Quillmark& q)

@@ -1,6 +1,7 @@
 #include "core/colour/personal_colours.h"
 
 #include "core/colour/colour_preview.h"
+#include "core/engine/redraw.h"
 #include "core/shell/messages.h"
 #include "core/state/quillmark.h"
 #include "platform/gif_palette.h"
@@ -75,6 +76,8 @@ void CreateCustomColors(Quillmark& q, Control* sender)
             std::uint32_t(red) | (std::uint32_t(green) << 8) | (std::uint32_t(blue) << 16);
         paintCell(q, i);
     }
+    if (q.CustomBox2.checked())
+        RedrawTagloom(q, nullptr);
 }
 
 void ModifyColors(Quillmark& q, int x)

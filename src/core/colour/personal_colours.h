@@ -9,6 +9,7 @@ class Control;
 
 // Handler of CustomBar: draws CustomBar new personal colours at random (each
 // channel 0 to 254) and paints them as cells of CustomImg24; unchecks CBDual.
+// With personal colours on, the finished picture is recoloured.
 void CreateCustomColors(Quillmark& q, Control* sender = nullptr);
 
 // A press at `x` pixels from the left of CustomImg24: the cell under it takes a

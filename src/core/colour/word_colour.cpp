@@ -1,5 +1,6 @@
 #include "core/colour/word_colour.h"
 
+#include "core/colour/colour_effect.h"
 #include "core/colour/colour_state.h"
 #include "core/state/quillmark.h"
 #include "platform/rounding.h"
@@ -126,6 +127,8 @@ std::uint32_t ChooseWordColour(Quillmark& q, int n)
         else if (q.RadioWhite.checked())
             c = kBlack;
     }
+    if (q.CBColorFX.checked())
+        c = ApplyColourEffect(q, n);
     if (q.CBDual.checked() && q.CustomBox2.checked() && n >= 1 && n < int(q.ChosenSources.size()))
         c = paletteEntry(q, q.ChosenSources[std::size_t(n)]);
     return ResolveSystemColour(c);

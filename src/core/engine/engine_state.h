@@ -14,6 +14,17 @@
 
 namespace qm {
 
+// The one undo step of the viewer: its picture (and word index map) before a
+// selection fill added a word, captioned with that word. `placedCount` is PlacedCount right after
+// the fill, so a step that no longer belongs to the list is recognised.
+struct ViewerUndoStep {
+    bool valid = false;
+    QImage picture;
+    QImage wordIndexMap; // WordIndexMap before the fill marked the word
+    QString caption;
+    int placedCount = 0;
+};
+
 // The picture being built and the placement's rasters.
 struct EngineState {
     QImage CanvasBitmap; // Format_ARGB32
@@ -50,6 +61,11 @@ struct EngineState {
     // Why the last run's canvas preparation or placement stopped (empty when it
     // completed); the Start command itself shows nothing.
     QString LastRunError;
+
+    // The placed word last found under the mouse while the inspection box was
+    // shown (0 when none); the recolouring from the colour strip acts on it.
+    int PickedWord = 0;
+    ViewerUndoStep ViewerUndo;
 };
 
 } // namespace qm

@@ -8,27 +8,21 @@
 
 namespace qm {
 
-namespace {
+RedrawBusyGuard::RedrawBusyGuard(Quillmark& q) : m_q(q)
+{
+    m_q.RedrawBusy = true;
+}
 
-// Clears RedrawBusy however the redraw ends.
-class BusyGuard {
-public:
-    explicit BusyGuard(Quillmark& q) : m_q(q) { m_q.RedrawBusy = true; }
-    ~BusyGuard() { m_q.RedrawBusy = false; }
-    BusyGuard(const BusyGuard&) = delete;
-    BusyGuard& operator=(const BusyGuard&) = delete;
-
-private:
-    Quillmark& m_q;
-};
-
-} // namespace
+RedrawBusyGuard::~RedrawBusyGuard()
+{
+    m_q.RedrawBusy = false;
+}
 
 void RedrawTagloom(Quillmark& q, Control* sender)
 {
     if (!q.PictureReady || q.RedrawBusy || q.PictureBox.checked())
         return;
-    const BusyGuard busy(q);
+    const RedrawBusyGuard busy(q);
     // A restored picture keeps the background its raw data file stored.
     if (!q.RestoringPicture)
         ChooseBackgroundColour(q, true);

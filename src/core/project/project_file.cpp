@@ -1,5 +1,7 @@
 #include "core/project/project_file.h"
 
+#include "core/colour/colour_effect.h"
+#include "core/colour/colour_scheme.h"
 #include "core/colour/colour_variation.h"
 #include "core/colour/hsv_from_rgb.h"
 #include "core/colour/palettes.h"
@@ -295,7 +297,11 @@ void ApplyProject(Quillmark& q, const IniFile& file)
 
     SizeShapeChange(q, &q.MaskBox);
     DefineColors(q);
+    // The scheme handler does nothing while RedrawBusy is set: build it directly.
+    BuildScheme(q);
+    DrawColorPatches(q);
     GIFPalette(q, nullptr);
+    SetFXColors(q, &q.FillColor);
     q.BackColorBar.setPosition(value(64));
 
     q.PuncEdit.setText(CollectSpecialCharacters(q));

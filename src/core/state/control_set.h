@@ -208,6 +208,7 @@ struct Controls : ControlRegistry {
     ColourSwatch BaseColor{*this, "BaseColor", 0x0000FFu};
     ImageView FillColor{*this, "FillColor", 171, 21};
     ColourSwatch Panel11{*this, "Panel11", 0xFFFFFFu};
+    Label ColorFXLbl{*this, "ColorFXLbl", QStringLiteral("Click on the colorpatches to set the colors")};
 
     // --- Character bending -------------------------------------------------------------------
     CheckBox BendBox{*this, "BendBox", QStringLiteral(" Activate character bending")};
@@ -266,6 +267,10 @@ struct Controls : ControlRegistry {
     Slider ZoomBar{*this, "ZoomBar", 5, 200, 20};
     Label ZoomLbl{*this, "ZoomLbl", QStringLiteral("100%")};
     Button RedrawBtn{*this, "RedrawBtn", QStringLiteral("Redraw")};
+    Button EditBtn{*this, "EditBtn", QStringLiteral("Edit")};
+    ColourSwatch EditPanel{*this, "EditPanel", 0xFF00000Fu}; // holds EditLbl and the colour strip EditImg
+    ColourSwatch FactBox{*this, "FactBox", 0xE1FFFFu};       // the word inspection box, shown while Alt is held
+    Label FactLbl{*this, "FactLbl", QStringLiteral("6 pt: <no word>")};
 
     // --- Preferences --------------------------------------------------------------------------
     CheckBox CBSysfonts{*this, "CBSysfonts", QStringLiteral(" Load system fonts")};

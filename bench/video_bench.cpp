@@ -109,7 +109,7 @@ int main(int argc, char** argv)
     q.SourceLines = wordText(300);
     q.OriginalLines = q.SourceLines;
     q.CBShuffle.setChecked(true);
-    q.VideoTypeBox.setItemIndex(0);  // "4:3"
+    q.VideoTypeBox.setItemIndex(0);   // "4:3"
     q.VideoSizesBox.setItemIndex(24); // 800 x 600
     q.AmountBar.setMax(1000);
     q.AmountBar.setPosition(300);

@@ -3,13 +3,18 @@
 // file), once for each installed codec and uncompressed. Prints the frames
 // drawn per second of the drawing alone and the time of the whole video.
 //
+// An argument limits the run to the codecs whose description contains it
+// ("video_bench Motion" for Motion JPEG alone).
+//
 // Leaves the frames 0, 60 and 120 of the imploding video as
 // video_bench_frame_000.png, _060.png and _120.png in the current folder.
 
+#include "core/engine/word_drawing.h"
 #include "core/output/video_maker.h"
 #include "core/output/video_plan.h"
 #include "core/shell/startup.h"
 #include "core/state/quillmark.h"
+#include "core/type/font_choice.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -58,6 +63,29 @@ double drawFramesPerSecond(qm::Quillmark& q, const qm::VideoPlan& plan)
     return (plan.lastFrame + 1) / (static_cast<double>(t.nsecsElapsed()) / 1e9);
 }
 
+// The same number of frames drawn word by word with DrawWordRotated (a painter
+// and the fonts set up anew for every word), as frames were drawn before the
+// video kept its words' fonts: the yardstick of the frame painter.
+double perWordFramesPerSecond(qm::Quillmark& q, const qm::VideoPlan& plan)
+{
+    const qm::Antialias antialias = q.AntialiasFlag ? qm::Antialias::On : qm::Antialias::Off;
+    QElapsedTimer t;
+    t.start();
+    for (int k = 0; k <= plan.lastFrame; ++k) {
+        q.CanvasBitmap.fill(Qt::white);
+        for (int i = 1; i <= q.PlacedCount; ++i) {
+            const qm::TPlaced& p = q.PlacedWords[static_cast<size_t>(i)];
+            qm::DrawingFont font;
+            font.family = qm::FontNameAt(q, p.FontIndex);
+            font.sizePt = p.FontSize;
+            font.colour = p.Color;
+            qm::DrawWordRotated(q.CanvasBitmap, font, p.Text, p.Angle * 10.0f, static_cast<float>(p.X),
+                                static_cast<float>(p.Y), antialias);
+        }
+    }
+    return (plan.lastFrame + 1) / (static_cast<double>(t.nsecsElapsed()) / 1e9);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -81,7 +109,7 @@ int main(int argc, char** argv)
     q.SourceLines = wordText(300);
     q.OriginalLines = q.SourceLines;
     q.CBShuffle.setChecked(true);
-    q.VideoTypeBox.setItemIndex(0);  // "4:3"
+    q.VideoTypeBox.setItemIndex(0);   // "4:3"
     q.VideoSizesBox.setItemIndex(24); // 800 x 600
     q.AmountBar.setMax(1000);
     q.AmountBar.setPosition(300);
@@ -91,7 +119,10 @@ int main(int argc, char** argv)
 
     const qm::VideoPlan plan = qm::MakeVideoPlan(24, 5, true, true, 0, 0);
     std::printf("%-24s %14s %12s %10s %10s\n", "codec", "drawn frames/s", "video ms", "frames", "file MB");
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     for (int c = 0; c < q.CodecBox.count(); ++c) {
+        if (!q.CodecBox.item(c).contains(only, Qt::CaseInsensitive))
+            continue;
         q.CodecBox.setItemIndex(c);
         QElapsedTimer t;
         t.start();
@@ -103,6 +134,7 @@ int main(int argc, char** argv)
                     static_cast<double>(file.size()) / 1e6);
         std::fflush(stdout);
     }
+    std::printf("per-word drawing (DrawWordRotated): %.1f frames/s\n", perWordFramesPerSecond(q, plan));
     for (int k : {0, 60, 120}) {
         qm::RenderVideoFrame(q, qm::VideoFrameTime(k, 24, true), plan.totalTime);
         q.CanvasBitmap.save(QStringLiteral("video_bench_frame_%1.png").arg(k, 3, 10, QLatin1Char('0')));

@@ -2,8 +2,8 @@
 
 #include "core/output/picture_export.h"
 #include "core/output/vector_export.h"
-#include "core/output/video_player_commands.h"
 #include "core/output/video_plan.h"
+#include "core/output/video_player_commands.h"
 #include "core/state/quillmark.h"
 
 namespace qm {

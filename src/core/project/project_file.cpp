@@ -272,7 +272,11 @@ void ApplyProject(Quillmark& q, const IniFile& file)
             applyValue(q, n, value(n));
 
     // Selected fonts: appended to the list as it stands, then its first entry dropped.
-    const int amount = file.readInteger(kFonts, QStringLiteral("Amount"), 1);
+    // A file names at most as many fonts as its font section has keys; a larger
+    // amount (a damaged or hostile file) would only repeat the default name,
+    // up to two thousand million times.
+    const int amount = std::min(file.readInteger(kFonts, QStringLiteral("Amount"), 1),
+                                static_cast<int>(file.keys(kFonts).size()));
     if (amount > 1) {
         for (int k = 1; k <= amount; ++k) {
             const QString name =

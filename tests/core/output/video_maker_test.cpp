@@ -88,10 +88,10 @@ TEST_F(VideoMakerTest, BothLeadsGiveHeldFirstAndLastFrames)
     const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
     if (!ffprobe.isEmpty()) {
         QProcess probe;
-        probe.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
-                              QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-                              QStringLiteral("stream=nb_read_frames"), QStringLiteral("-of"),
-                              QStringLiteral("csv=p=0"), avi});
+        probe.start(ffprobe,
+                    {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                     QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                     QStringLiteral("stream=nb_read_frames"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), avi});
         ASSERT_TRUE(probe.waitForFinished(60000));
         EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), QStringLiteral("147"));
     }

@@ -185,5 +185,38 @@ TEST(VideoPlayerTestMode, StepsThroughTheFrameBitmaps)
     EXPECT_FALSE(player.playing()) << "test mode has no playback";
 }
 
+// A compressed video seeks to a key frame and decodes up to the bar's frame.
+TEST(VideoPlayerCompressed, ReleasingTheBarFindsFramesBetweenKeyFrames)
+{
+    QTemporaryDir dir;
+    const QString video = dir.filePath("clip.avi");
+    AviWriter writer;
+    AviWriter::Options options;
+    options.path = video;
+    options.encoder = "mpeg4";
+    options.width = 32;
+    options.height = 24;
+    options.framesPerSecond = kFps;
+    QString error;
+    if (!writer.open(options, &error))
+        GTEST_SKIP() << "no MPEG-4 encoder: " << error.toStdString();
+    constexpr int kCount = 30;
+    for (int k = 0; k < kCount; ++k) {
+        QImage frame(32, 24, QImage::Format_ARGB32);
+        frame.fill(qRgb(8 * k, 128, 128));
+        ASSERT_TRUE(writer.writeFrame(frame, &error)) << error.toStdString();
+    }
+    ASSERT_TRUE(writer.close(&error));
+    VideoPlayer player;
+    ASSERT_TRUE(player.openVideo(video, &error)) << error.toStdString();
+    for (int target : {20, 7, 29, 13}) {
+        SCOPED_TRACE(target);
+        ASSERT_TRUE(player.seekToFrame(target));
+        EXPECT_EQ(player.barValue(), target);
+        const int red = qRed(player.frame().pixel(16, 12));
+        EXPECT_NEAR(red, 8 * target, 4);
+    }
+}
+
 } // namespace
 } // namespace qm::test

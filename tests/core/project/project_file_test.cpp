@@ -128,6 +128,7 @@ TEST_F(ProjectFileTest, FilesThatAreNoProjectsLeaveEverythingInRange)
         {"UTF-16 byte-order mark with an odd tail", QByteArray("\xff\xfe[\0P\0]\0\x00\xd8=", 14)},
         {"keys without values", "[Project]\r\nVar10=\r\nVar74=\r\n=5\r\nVar\r\n[Fonts]\r\nAmount=\r\n"},
         {"numbers beyond int", "[Project]\r\nVar10=99999999999999999999\r\nVar84=-2147483649\r\nVar83=0x10\r\n"},
+        {"a font amount of two thousand million", "[Fonts]\r\nAmount=2147483647\r\nFont 1=Arial\r\n"},
         {"section twice", "[Project]\r\nVar74=29\r\n[Project]\r\nVar74=5\r\n[project]\r\nVar74=6\r\n"},
     };
     for (const auto& c : kCases) {
@@ -140,6 +141,7 @@ TEST_F(ProjectFileTest, FilesThatAreNoProjectsLeaveEverythingInRange)
         expectEverythingInRange(q());
         EXPECT_FALSE(q().RedrawBusy);
         EXPECT_EQ(q().projectPanel.text(), "odd");
+        EXPECT_LE(q().SelFontsList.count(), 10) << "only the fonts the file names";
     }
     EXPECT_EQ(q().VidExplBar.position(), 29) << "of a section given twice, the first counts";
     EXPECT_TRUE(host.messages.empty()) << host.messageTexts().join(u'|').toStdString();

@@ -10,10 +10,7 @@ namespace {
 
 class SettingsTest : public QuillmarkFixture {
 protected:
-    QString textFile(const QString& name)
-    {
-        return writeFile(name, "first line\r\nsecond line\r\n");
-    }
+    QString textFile(const QString& name) { return writeFile(name, "first line\r\nsecond line\r\n"); }
 };
 
 TEST_F(SettingsTest, StartsGrowsByOneAtEveryRead)

@@ -52,8 +52,8 @@ int BentTrialSideFor(const Quillmark& q, const DrawingFont& font, const QString&
     // room its turned box may take around its point.
     const Antialias antialias = q.AntialiasFlag ? Antialias::On : Antialias::Off;
     int reach = 0;
-    for (const BentLetter& l : LayOutBentWord(BendSettingsOf(q), font, 0, 0, text, static_cast<float>(angleDeg),
-                                              antialias)) {
+    for (const BentLetter& l :
+         LayOutBentWord(BendSettingsOf(q), font, 0, 0, text, static_cast<float>(angleDeg), antialias)) {
         const QSize box = TextExtent(font, l.text);
         reach = std::max(reach, std::max(std::abs(l.point.x()), std::abs(l.point.y())) + box.width() + box.height());
     }

@@ -7,6 +7,7 @@
 #include "platform/rounding.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace qm {
 
@@ -44,9 +45,24 @@ int BentTrialSide(int textHeightPx)
     return std::max(1, 12 * (textHeightPx + 8));
 }
 
+int BentTrialSideFor(const Quillmark& q, const DrawingFont& font, const QString& text, int angleDeg)
+{
+    const int height = TextExtent(font, text).height();
+    // How far the curve carries the letters from the origin, each with the
+    // room its turned box may take around its point.
+    const Antialias antialias = q.AntialiasFlag ? Antialias::On : Antialias::Off;
+    int reach = 0;
+    for (const BentLetter& l :
+         LayOutBentWord(BendSettingsOf(q), font, 0, 0, text, static_cast<float>(angleDeg), antialias)) {
+        const QSize box = TextExtent(font, l.text);
+        reach = std::max(reach, std::max(std::abs(l.point.x()), std::abs(l.point.y())) + box.width() + box.height());
+    }
+    return std::max(BentTrialSide(height), 2 * (reach + kBentMarginPx + 1));
+}
+
 QPoint RenderBentWordBitmap(Quillmark& q, const QString& text, int angleDeg, int fontIndex)
 {
-    const int side = BentTrialSide(TextExtent(q.WordFont, text).height());
+    const int side = BentTrialSideFor(q, q.WordFont, text, angleDeg);
     QImage square(side, side, QImage::Format_ARGB32);
     square.fill(kFreeCell);
     // Black ink, as for straight words: only where it lies matters.

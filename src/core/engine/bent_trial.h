@@ -5,6 +5,8 @@
 // and the bend offset remembers where the drawing origin lies from the middle
 // of the cut, so that the word can be drawn again around the place found for it.
 
+#include "core/engine/drawing_font.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -30,6 +32,12 @@ QPoint BendOffset(QSize size, const QRect& cut);
 
 // Side of the square a bent word is first drawn on: 12 × (text height + 8) pixels.
 int BentTrialSide(int textHeightPx);
+
+// The side for `text` in `font` at `angleDeg` with the current bending
+// settings: BentTrialSide, or more when the curve carries the letters further
+// from the origin than half of it (long words on the wave and the parabola),
+// so that no letter is cut off.
+int BentTrialSideFor(const Quillmark& q, const DrawingFont& font, const QString& text, int angleDeg);
 
 // Draws `text` bent at `angleDeg` (font `fontIndex`) in black around the middle
 // of a white square in WordFont, makes WordBitmap its ink with kBentMarginPx of

@@ -97,7 +97,9 @@ void SelectBendType(Quillmark& q, Control*)
 
 void BendBarChange(Quillmark& q, Control*)
 {
-    SelectRandomFont(q);
+    // A project being loaded keeps its own font: its bars are set while RedrawBusy holds.
+    if (!q.RedrawBusy)
+        SelectRandomFont(q);
     q.CanvasFont.family = FontNameAt(q, q.FontsBox.itemIndex());
     const int p1 = q.BendBar1.position();
     q.BendLbl1.setText(labelText(q.lang.interface(165), p1 <= 100 ? p1 - 200 : p1));

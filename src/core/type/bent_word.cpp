@@ -58,12 +58,12 @@ QStringList SplitLetters(const QString& text)
     return letters;
 }
 
-std::vector<BentLetter> BendCircle(const BendSettings& b, const DrawingFont& font, int cx, int cy,
-                                   const QString& text, float angle)
+std::vector<BentLetter> BendCircle(const BendSettings& b, const DrawingFont& font, int cx, int cy, const QString& text,
+                                   float angle)
 {
     const QStringList letters = SplitLetters(text);
-    const float radius = static_cast<float>(font.sizePt) * static_cast<float>(b.p1) /
-                         static_cast<float>(std::max(1, b.baseFontSize));
+    const float radius =
+        static_cast<float>(font.sizePt) * static_cast<float>(b.p1) / static_cast<float>(std::max(1, b.baseFontSize));
     // A word of size 0 has no circle to stand on: its letters share the origin.
     const double r = radius > 0 ? radius : 1.0;
     const double k = (b.p3 - static_cast<double>(radius)) * 0.2 / 150 + 1;

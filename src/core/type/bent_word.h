@@ -26,9 +26,9 @@ enum class BendCurve { Circular, Wave, Parabolic, Crossword };
 // slider positions, the base font size and the wave's measuring text.
 struct BendSettings {
     BendCurve curve = BendCurve::Circular;
-    int p1 = 110; // BendBar1: curvature
-    int p2 = -180; // BendBar2: angle (circle preview), steepness (parabola)
-    int p3 = 100; // BendBar3: kerning
+    int p1 = 110;          // BendBar1: curvature
+    int p2 = -180;         // BendBar2: angle (circle preview), steepness (parabola)
+    int p3 = 100;          // BendBar3: kerning
     int baseFontSize = 56; // points
     QString waveText;      // BendText: its width sets the wave length
 };
@@ -54,8 +54,8 @@ QStringList SplitLetters(const QString& text);
 //
 // Circle: radius R = s × p1 / base around the origin, the first letter at
 // `angle` from straight up, clockwise, each letter turned along the circle.
-std::vector<BentLetter> BendCircle(const BendSettings& b, const DrawingFont& font, int cx, int cy,
-                                   const QString& text, float angle);
+std::vector<BentLetter> BendCircle(const BendSettings& b, const DrawingFont& font, int cx, int cy, const QString& text,
+                                   float angle);
 // Wave: amplitude s × p1 / base / 2, wave length the width of waveText times the
 // spacing factor, starting at the origin; `angle` only turns a one-letter word.
 std::vector<BentLetter> BendWave(const BendSettings& b, const DrawingFont& font, int cx, int cy, const QString& text,

@@ -78,16 +78,18 @@ protected:
 
 // The trial bitmap is the bent word's ink with the straight words' margin, and
 // the bend offset puts the origin where the word drawn there covers exactly
-// the trial bitmap centred on the found place.
+// the trial bitmap centred on the found place. A long word on the wave or the
+// parabola reaches far from its origin: none of its letters is cut off.
 TEST_F(BentPlacementTest, TrialBitmapIsTheCutInkAndTheOffsetFindsItsOrigin)
 {
+    const QString kWord = QStringLiteral("Responsibilities");
     q().BendBox.setChecked(true);
     q().AntialiasFlag = false;
     q().WordFont.sizePt = 30;
     for (RadioButton* curve : {&q().RBCirc, &q().RBWave, &q().RBPara, &q().RBCros}) {
         SCOPED_TRACE(curve->name().toStdString());
         curve->setChecked(true);
-        RenderWordBitmap(q(), QStringLiteral("Curvature"), -45, 0, Blur::Deferred);
+        RenderWordBitmap(q(), kWord, -45, 0, Blur::Deferred);
         ASSERT_TRUE(q().WordBendOffset.has_value());
         const QImage trial = q().WordBitmap.copy();
         const QRect ink = InkBounds(trial);
@@ -95,10 +97,10 @@ TEST_F(BentPlacementTest, TrialBitmapIsTheCutInkAndTheOffsetFindsItsOrigin)
         EXPECT_EQ(trial.width() - 1 - ink.right(), kBentMarginPx);
         EXPECT_EQ(trial.height() - 1 - ink.bottom(), kBentMarginPx);
 
-        const QPoint centre(600, 600);
-        QImage canvas = whiteImage(1200, 1200);
+        const QPoint centre(1000, 1000);
+        QImage canvas = whiteImage(2000, 2000);
         const QPoint origin = centre + *q().WordBendOffset;
-        DrawBentLetters(q(), canvas, q().WordFont, origin.x(), origin.y(), QStringLiteral("Curvature"), -45);
+        DrawBentLetters(q(), canvas, q().WordFont, origin.x(), origin.y(), kWord, -45);
         const QRect drawn = InkBounds(canvas);
         // The trial bitmap centred on `centre` has its ink here.
         const QRect expected = ink.translated(centre - QPoint(trial.width() / 2, trial.height() / 2));
@@ -106,7 +108,7 @@ TEST_F(BentPlacementTest, TrialBitmapIsTheCutInkAndTheOffsetFindsItsOrigin)
         EXPECT_EQ(drawn.size(), expected.size());
     }
     q().BendBox.setChecked(false);
-    RenderWordBitmap(q(), QStringLiteral("Curvature"), 0, 0, Blur::Deferred);
+    RenderWordBitmap(q(), kWord, 0, 0, Blur::Deferred);
     EXPECT_FALSE(q().WordBendOffset.has_value());
 }
 

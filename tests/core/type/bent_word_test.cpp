@@ -103,8 +103,8 @@ TEST(BendCircle, NeighboursAreApartByTheirHalfWidthsAlongTheArc)
 // The radius follows the word's size against the base size: half the size, half the circle.
 TEST(BendCircle, RadiusScalesWithTheFontSize)
 {
-    const auto letters = BendCircle(settings(BendCurve::Circular, 200, 0, 100, 40), testFont(20), 0, 0,
-                                    QStringLiteral("a"), 180);
+    const auto letters =
+        BendCircle(settings(BendCurve::Circular, 200, 0, 100, 40), testFont(20), 0, 0, QStringLiteral("a"), 180);
     ASSERT_EQ(letters.size(), 1u);
     EXPECT_EQ(letters[0].point, QPoint(0, 100)); // R = 20 × 200 / 40
 }
@@ -207,8 +207,8 @@ TEST(BendCrossword, FortyFiveDegreesIsOneStraightEntryElseAColumn)
         EXPECT_FLOAT_EQ(column[static_cast<std::size_t>(i)].angle, 0);
     }
     // p3 = 150 stretches the steps by 1.2.
-    const auto loose = BendCrossword(settings(BendCurve::Crossword, 110, 0, 150), font, 70, 80,
-                                     QStringLiteral("MM"), 0, Antialias::Off);
+    const auto loose = BendCrossword(settings(BendCurve::Crossword, 110, 0, 150), font, 70, 80, QStringLiteral("MM"), 0,
+                                     Antialias::Off);
     EXPECT_EQ(loose[1].point.y(), 80 + std::lround((m.bottom - m.top) * 1.2));
 }
 

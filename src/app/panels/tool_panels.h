@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace qm {
@@ -28,8 +30,15 @@ ToolPanelInfo toolPanelInfo(ToolPanel panel);
 // Builds the panel, bound to `q` through `binder`. Never null.
 QWidget* createToolPanel(ToolPanel panel, Quillmark& q, ControlBinder& binder, QWidget* parent);
 
+// What the "Text" page asks of the window that hosts it.
+struct TextPageHooks {
+    // "Open source file in Notepad" of the frequency grid's pop-up menu: shows
+    // the text editor on SourceLines. Without it the entry is disabled.
+    std::function<void()> openNotepad;
+};
+
 // The "Text" page of the main notebook: the overview and frequency grids with
 // the word analysis controls. Never null.
-QWidget* createTextPage(Quillmark& q, ControlBinder& binder, QWidget* parent);
+QWidget* createTextPage(Quillmark& q, ControlBinder& binder, QWidget* parent, TextPageHooks hooks = {});
 
 } // namespace qm

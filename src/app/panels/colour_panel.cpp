@@ -20,6 +20,19 @@ namespace qm {
 
 namespace {
 
+// The pickers share the group's width with their sliders and stay low.
+QWidget* picker(QWidget* w)
+{
+    w->setFixedHeight(96);
+    return w;
+}
+
+QWidget* small(QWidget* swatch)
+{
+    swatch->setFixedSize(26, 20);
+    return swatch;
+}
+
 QBoxLayout* bodyColumn(QWidget* body)
 {
     QBoxLayout* column = panelColumn(body);
@@ -35,7 +48,7 @@ FoldingGroup* variationGroup(PanelKit& kit)
     PanelKit in(q, kit.binder, group->body());
     QBoxLayout* column = bodyColumn(group->body());
     QBoxLayout* top = panelRow();
-    top->addWidget(in.hsv(q.HSVBox), 1);
+    top->addWidget(picker(in.hsv(q.HSVBox)), 1);
     auto* bars = new QVBoxLayout;
     bars->setSpacing(0);
     addSliderRow(bars, in.label(q.ColorsLbl), in.slider(q.ColorsBar));
@@ -46,18 +59,18 @@ FoldingGroup* variationGroup(PanelKit& kit)
     QBoxLayout* strips = panelRow();
     strips->addWidget(in.image(q.PaletteImg, ImageFit::Stretch), 1);
     // The background of the variation and the scheme: the program's own dialog step.
-    strips->addWidget(in.swatch(q.BackShape, [&q] { BackShapeMouseUp(q); }));
-    strips->addWidget(in.swatch(q.Panel12));
+    strips->addWidget(small(in.swatch(q.BackShape, [&q] { BackShapeMouseUp(q); })));
+    strips->addWidget(small(in.swatch(q.Panel12)));
     column->addLayout(strips);
     QBoxLayout* edit = panelRow();
     edit->addWidget(in.label(q.EditLbl));
     edit->addWidget(in.image(q.EditImg, ImageFit::Stretch), 1);
     column->addLayout(edit);
-    column->addWidget(in.check(q.ColorBox));
-    QBoxLayout* checks = panelRow();
-    checks->addWidget(in.check(q.CBNoCols));
-    checks->addWidget(in.check(q.CBRandColor));
-    column->addLayout(checks);
+    QBoxLayout* use = panelRow();
+    use->addWidget(in.check(q.ColorBox));
+    use->addWidget(in.check(q.CBNoCols));
+    column->addLayout(use);
+    column->addWidget(in.check(q.CBRandColor));
     return group;
 }
 
@@ -68,13 +81,14 @@ FoldingGroup* schemeGroup(PanelKit& kit)
     PanelKit in(q, kit.binder, group->body());
     QBoxLayout* column = bodyColumn(group->body());
     QBoxLayout* top = panelRow();
-    top->addWidget(in.hsv(q.SchemeHSVBox), 1);
+    top->addWidget(picker(in.hsv(q.SchemeHSVBox)), 1);
     auto* side = new QVBoxLayout;
     side->setSpacing(2);
     side->addWidget(in.combo(q.ColorSchemeBox));
     addSliderRow(side, in.label(q.ColorShiftLbl), in.slider(q.ColorShiftBar));
     side->addWidget(in.image(q.SchemeImg32, ImageFit::Stretch));
     side->addWidget(in.swatch(q.SchemePanel));
+    side->addStretch();
     top->addLayout(side, 1);
     column->addLayout(top);
     column->addWidget(in.check(q.SchemeBox));
@@ -92,14 +106,14 @@ QGroupBox* paletteGroup(PanelKit& kit)
     QBoxLayout* back = panelRow();
     back->addWidget(in.caption(86, QStringLiteral("Background color")));
     back->addWidget(in.slider(q.BackColorBar), 1);
-    back->addWidget(in.swatch(q.BackPanel));
+    back->addWidget(small(in.swatch(q.BackPanel)));
     column->addLayout(back);
     QBoxLayout* custom = panelRow();
     custom->addWidget(in.check(q.CustomBox2));
-    custom->addWidget(in.label(q.Label14), 1);
+    custom->addWidget(in.label(q.Label14));
+    custom->addWidget(in.slider(q.CustomBar), 1);
     custom->addWidget(in.button(q.CustomSaveBtn));
     column->addLayout(custom);
-    column->addWidget(in.slider(q.CustomBar));
     column->addWidget(in.image(q.CustomImg24, ImageFit::Stretch));
     return box;
 }
@@ -115,9 +129,9 @@ QGroupBox* effectGroup(PanelKit& kit)
     checks->addWidget(in.check(q.CBLumOnly));
     column->addLayout(checks);
     QBoxLayout* strip = panelRow();
-    strip->addWidget(in.swatch(q.BaseColor));
+    strip->addWidget(small(in.swatch(q.BaseColor)));
     strip->addWidget(in.image(q.FillColor, ImageFit::Stretch), 1);
-    strip->addWidget(in.swatch(q.Panel11));
+    strip->addWidget(small(in.swatch(q.Panel11)));
     column->addLayout(strip);
     return box;
 }

@@ -1,5 +1,6 @@
 #include "app/panels/panel_builders.h"
 
+#include "app/binding/control_binder.h"
 #include "app/panels/panel_kit.h"
 #include "app/panels/widgets/list_box_view.h"
 #include "core/state/quillmark.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QToolButton>
 
 namespace qm {
 
@@ -30,8 +32,12 @@ QGroupBox* sizingGroup(PanelKit& kit)
     QBoxLayout* base = panelRow();
     base->addWidget(in.combo(q.FontSizeBox), 1);
     // The two "A" buttons step the size list; the bigger letter steps up.
-    QPushButton* up = in.button(q.IncBtn);
-    QPushButton* down = in.button(q.DecBtn);
+    auto* up = new QToolButton(box);
+    auto* down = new QToolButton(box);
+    up->setObjectName(q.IncBtn.name());
+    down->setObjectName(q.DecBtn.name());
+    kit.binder.bind(up, q.IncBtn);
+    kit.binder.bind(down, q.DecBtn);
     QFont big = up->font();
     big.setPointSizeF(big.pointSizeF() * 1.3);
     big.setBold(true);
@@ -39,8 +45,8 @@ QGroupBox* sizingGroup(PanelKit& kit)
     QFont small = down->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     down->setFont(small);
-    for (QPushButton* b : {up, down})
-        b->setFixedWidth(30);
+    for (QToolButton* b : {up, down})
+        b->setFixedSize(28, 26);
     base->addWidget(up);
     base->addWidget(down);
     base->addWidget(in.combo(q.SizeEngineBox), 2);

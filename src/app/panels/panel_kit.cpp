@@ -160,8 +160,8 @@ void addSliderRow(QBoxLayout* layout, QWidget* caption, QSlider* slider)
 QBoxLayout* panelColumn(QWidget* owner)
 {
     auto* layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->setSpacing(4);
+    layout->setContentsMargins(5, 3, 5, 3);
+    layout->setSpacing(3);
     return layout;
 }
 

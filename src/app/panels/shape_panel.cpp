@@ -24,7 +24,7 @@ QGroupBox* maskGroup(PanelKit& kit)
     auto* thumb = new QGridLayout;
     ImageLabel* picture = kit.image(kit.q.MaskImg32, ImageFit::KeepProportions);
     picture->setFrameShape(QFrame::StyledPanel);
-    picture->setMinimumHeight(120);
+    picture->setMinimumHeight(80);
     thumb->addWidget(picture, 0, 0);
     QLabel* none = kit.label(kit.q.NoMaskLbl);
     none->setAlignment(Qt::AlignCenter);
@@ -51,7 +51,7 @@ QGroupBox* canvasGroup(PanelKit& kit)
 
 QGroupBox* angleGroup(PanelKit& kit)
 {
-    QGroupBox* box = kit.group(92, QStringLiteral("Word angle"));
+    QGroupBox* box = kit.group(QString());
     QBoxLayout* column = panelColumn(box);
     QBoxLayout* angle = panelRow();
     addSliderRow(angle, kit.label(kit.q.WordAngleLbl), kit.slider(kit.q.WordAngleBar));

@@ -121,6 +121,7 @@ QWidget* controlsColumn(PanelKit& kit)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setMinimumWidth(300);
+    scroll->setMaximumWidth(330);
     auto* page = new QWidget(scroll);
     PanelKit in(kit.q, kit.binder, page);
     QBoxLayout* column = panelColumn(page);
@@ -147,6 +148,9 @@ QGroupBox* overviewGroup(PanelKit& kit)
     Quillmark& q = kit.q;
     QGroupBox* box = kit.group(QStringLiteral("Overview of placed words"));
     auto* grid = new GridView(q.StringGrid, kit.binder, box, GridEditing::Editable);
+    grid->setFallbackHeaders({QStringLiteral("nr."), panelText(q, 233, QStringLiteral("word")),
+                              panelText(q, 79, QStringLiteral("rank")), panelText(q, 234, QStringLiteral("size")),
+                              QStringLiteral("x")});
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* menu = new QMenu(grid);
     addMenuEntry(menu, QStringLiteral("Save frequency data"), [&q] { SaveFrequencyData(q); });
@@ -162,6 +166,8 @@ QGroupBox* frequencyGroup(PanelKit& kit, const TextPageHooks& hooks)
     Quillmark& q = kit.q;
     QGroupBox* box = kit.group(QStringLiteral("Words analysis"));
     auto* grid = new GridView(q.FreqGrid, kit.binder, box);
+    grid->setFallbackHeaders({QStringLiteral("nr."), panelText(q, 233, QStringLiteral("word")), QStringLiteral("len"),
+                              panelText(q, 79, QStringLiteral("rank"))});
     grid->setHeaderClick(1, [&q](int column) { FreqGridHeaderClick(q, column); });
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* menu = new QMenu(grid);

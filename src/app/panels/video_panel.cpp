@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -46,15 +45,17 @@ QGroupBox* frameGroup(PanelKit& kit)
     Quillmark& q = kit.q;
     QGroupBox* box = kit.group(QString());
     PanelKit in(q, kit.binder, box);
-    auto* form = new QFormLayout(box);
-    form->setContentsMargins(6, 6, 6, 6);
-    form->setVerticalSpacing(3);
+    QBoxLayout* column = panelColumn(box);
     QBoxLayout* size = panelRow();
+    size->addWidget(in.caption(120, QStringLiteral("Size")));
     size->addWidget(in.combo(q.VideoTypeBox));
     size->addWidget(in.combo(q.VideoSizesBox), 1);
-    form->addRow(in.caption(120, QStringLiteral("Size")), size);
-    form->addRow(new QLabel(QStringLiteral("Compression codec"), box), in.combo(q.CodecBox));
-    form->addRow(in.check(q.CBTest));
+    column->addLayout(size);
+    QBoxLayout* codec = panelRow();
+    codec->addWidget(new QLabel(QStringLiteral("Compression codec"), box));
+    codec->addWidget(in.combo(q.CodecBox), 1);
+    column->addLayout(codec);
+    column->addWidget(in.check(q.CBTest));
     return box;
 }
 

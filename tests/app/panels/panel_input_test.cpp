@@ -57,10 +57,11 @@ TEST_F(PanelFixture, MovingASliderSetsItsModelAndTheHandlerRewritesTheLabel)
 
 TEST_F(PanelFixture, ClicksOnCheckBoxesRadioButtonsAndButtonsReachTheModels)
 {
+    q().StartupFinished = true; // the font handlers wait for the end of start-up
     QWidget* panel = showPanel(ToolPanel::Extra);
     auto* bold = widget<QCheckBox>(panel, QStringLiteral("BoldBtn"));
     auto* sizes = widget<QComboBox>(panel, QStringLiteral("FontSizeBox"));
-    auto* bigger = widget<QPushButton>(panel, QStringLiteral("IncBtn"));
+    auto* bigger = widget<QAbstractButton>(panel, QStringLiteral("IncBtn"));
     ASSERT_TRUE(bold && sizes && bigger);
     const int entry = q().FontSizeBox.itemIndex();
 

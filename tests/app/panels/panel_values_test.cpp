@@ -24,7 +24,7 @@ struct PanelCase {
 };
 
 constexpr PanelCase kPanels[] = {
-    {ToolPanel::Shape, 15},  {ToolPanel::Colours, 35},   {ToolPanel::Picture, 8},     {ToolPanel::Video, 30},
+    {ToolPanel::Shape, 14},  {ToolPanel::Colours, 35},   {ToolPanel::Picture, 8},     {ToolPanel::Video, 28},
     {ToolPanel::Extra, 25},  {ToolPanel::Bended, 12},    {ToolPanel::Supersize, 6},   {ToolPanel::Preferences, 4},
 };
 
@@ -51,7 +51,7 @@ void expectShows(QWidget* w, Control* c)
     } else if (auto* label = dynamic_cast<Label*>(c)) {
         EXPECT_EQ(qobject_cast<QLabel*>(w)->text(), label->text());
     } else if (auto* button = dynamic_cast<Button*>(c)) {
-        EXPECT_EQ(qobject_cast<QPushButton*>(w)->text(), widgetCaption(button->caption()));
+        EXPECT_EQ(qobject_cast<QAbstractButton*>(w)->text(), widgetCaption(button->caption()));
     } else if (auto* picture = dynamic_cast<ImageView*>(c); picture && !picture->image().isNull()) {
         auto* shown = qobject_cast<QLabel*>(w);
         ASSERT_NE(shown, nullptr);
@@ -120,7 +120,7 @@ TEST_F(PanelFixture, TextPageShowsItsModels)
 {
     QWidget* page = showTextPage();
     EXPECT_EQ(page->objectName(), QStringLiteral("TabTekst"));
-    EXPECT_GE(expectWidgetsShowModels(page, q()), 30);
+    EXPECT_GE(expectWidgetsShowModels(page, q()), 29);
     expectNoClippedCaptions(page);
     saveShot(page, QStringLiteral("TabTekst"));
 }

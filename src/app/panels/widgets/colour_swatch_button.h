@@ -24,6 +24,8 @@ public:
     ColourSwatchButton(ColourSwatch& model, ControlBinder& binder, UiHost& host, QWidget* parent,
                        std::function<void()> choose = {});
     QSize sizeHint() const override { return {40, 22}; }
+    // No caption: any room that shows the colour is enough.
+    QSize minimumSizeHint() const override { return {12, 10}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -15,6 +15,7 @@ FoldingGroup::FoldingGroup(CheckBox& folded, ControlBinder& binder, QWidget* par
     m_title->setObjectName(folded.name() + QStringLiteral("Title"));
     m_title->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_title->setAutoRaise(true);
+    m_title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* frame = static_cast<QFrame*>(m_body);
     frame->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(this);

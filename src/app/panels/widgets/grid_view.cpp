@@ -32,8 +32,10 @@ QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, in
 {
     if (role != Qt::DisplayRole)
         return {};
-    if (orientation == Qt::Horizontal)
-        return m_grid.cell(section, 0);
+    if (orientation == Qt::Horizontal) {
+        const QString own = m_grid.cell(section, 0);
+        return own.isEmpty() ? m_fallbackHeaders.value(section) : own;
+    }
     return section + 1;
 }
 
@@ -82,7 +84,10 @@ GridView::GridView(Grid& grid, ControlBinder& binder, QWidget* parent, GridEditi
     setEditTriggers(editing == GridEditing::Editable ? QAbstractItemView::AllEditTriggers
                                                      : QAbstractItemView::NoEditTriggers);
     binder.bindLook(this, grid);
-    binder.onChange(grid, this, [this] { m_table->reload(); });
+    binder.onChange(grid, this, [this] {
+        m_table->reload();
+        resizeColumnsToContents();
+    });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         if (m_headerClicked && column >= m_firstSortColumn)
             m_headerClicked(column);
@@ -95,6 +100,13 @@ void GridView::setHeaderClick(int firstSortColumn, std::function<void(int column
     m_headerClicked = std::move(headerClicked);
     horizontalHeader()->setMouseTracking(true);
     horizontalHeader()->viewport()->installEventFilter(this);
+}
+
+void GridView::setFallbackHeaders(const QStringList& headers)
+{
+    m_table->setFallbackHeaders(headers);
+    m_table->reload();
+    resizeColumnsToContents();
 }
 
 void GridView::keyReleaseEvent(QKeyEvent* event)

@@ -26,8 +26,12 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     // Shows the grid again after it changed as a whole.
     void reload();
+    // Header texts shown while the grid's own header row is empty (before the
+    // first list fills it).
+    void setFallbackHeaders(const QStringList& headers) { m_fallbackHeaders = headers; }
 
 private:
+    QStringList m_fallbackHeaders;
     Grid& m_grid;
     GridEditing m_editing;
 };
@@ -41,6 +45,7 @@ class GridView : public QTableView {
 public:
     GridView(Grid& grid, ControlBinder& binder, QWidget* parent, GridEditing editing = GridEditing::ReadOnly);
     void setHeaderClick(int firstSortColumn, std::function<void(int column)> headerClicked);
+    void setFallbackHeaders(const QStringList& headers);
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;

@@ -23,7 +23,7 @@ namespace {
 // The pickers share the group's width with their sliders and stay low.
 QWidget* picker(QWidget* w)
 {
-    w->setFixedHeight(96);
+    w->setFixedHeight(84);
     return w;
 }
 
@@ -110,10 +110,10 @@ QGroupBox* paletteGroup(PanelKit& kit)
     column->addLayout(back);
     QBoxLayout* custom = panelRow();
     custom->addWidget(in.check(q.CustomBox2));
-    custom->addWidget(in.label(q.Label14));
-    custom->addWidget(in.slider(q.CustomBar), 1);
+    custom->addWidget(in.label(q.Label14), 1);
     custom->addWidget(in.button(q.CustomSaveBtn));
     column->addLayout(custom);
+    column->addWidget(in.slider(q.CustomBar));
     column->addWidget(in.image(q.CustomImg24, ImageFit::Stretch));
     return box;
 }

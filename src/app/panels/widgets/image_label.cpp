@@ -12,6 +12,9 @@ ImageLabel::ImageLabel(ImageView& model, ControlBinder& binder, QWidget* parent,
     setObjectName(model.name());
     setAlignment(Qt::AlignCenter);
     setMinimumSize(16, 8);
+    // Colour strips keep their design height: squeezed, they would show nothing.
+    if (fit == ImageFit::Stretch && model.designHeight() > 0)
+        setFixedHeight(model.designHeight());
     binder.bindLook(this, model);
     binder.onChange(model, this, [this] { refresh(); });
 }

@@ -21,8 +21,7 @@ namespace qm {
 
 namespace {
 
-template <typename W>
-W* named(W* widget, const Control& model)
+template <typename W> W* named(W* widget, const Control& model)
 {
     widget->setObjectName(model.name());
     return widget;
@@ -94,14 +93,20 @@ QSpinBox* PanelKit::spin(NumberField& model)
     return w;
 }
 
-ImageLabel* PanelKit::image(ImageView& model, ImageFit fit) { return new ImageLabel(model, binder, panel, fit); }
+ImageLabel* PanelKit::image(ImageView& model, ImageFit fit)
+{
+    return new ImageLabel(model, binder, panel, fit);
+}
 
 ColourSwatchButton* PanelKit::swatch(ColourSwatch& model, std::function<void()> choose)
 {
     return new ColourSwatchButton(model, binder, q.host(), panel, std::move(choose));
 }
 
-HsvPicker* PanelKit::hsv(HsvBox& model) { return new HsvPicker(model, binder, panel); }
+HsvPicker* PanelKit::hsv(HsvBox& model)
+{
+    return new HsvPicker(model, binder, panel);
+}
 
 QString panelText(const Quillmark& q, int key, const QString& fallback)
 {
@@ -111,7 +116,10 @@ QString panelText(const Quillmark& q, int key, const QString& fallback)
     return t.isEmpty() ? fallback : t;
 }
 
-QString PanelKit::text(int key, const QString& fallback) const { return panelText(q, key, fallback); }
+QString PanelKit::text(int key, const QString& fallback) const
+{
+    return panelText(q, key, fallback);
+}
 
 QLabel* PanelKit::caption(int key, const QString& fallback)
 {
@@ -127,7 +135,10 @@ QGroupBox* PanelKit::group(int key, const QString& fallback)
     return w;
 }
 
-QGroupBox* PanelKit::group(const QString& title) { return new QGroupBox(title, panel); }
+QGroupBox* PanelKit::group(const QString& title)
+{
+    return new QGroupBox(title, panel);
+}
 
 QPushButton* PanelKit::commandButton(int key, const QString& fallback, std::function<void()> command)
 {

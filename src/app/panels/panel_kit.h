@@ -83,7 +83,6 @@ public:
 
 } // namespace qm
 
-
 namespace qm {
 
 // Adds a caption above its slider, as the panels show every slider.

@@ -98,7 +98,12 @@ QGroupBox* sourceGroup(PanelKit& kit)
     QBoxLayout* url = panelRow();
     url->addWidget(in.check(q.URLBox));
     url->addWidget(in.edit(q.URL), 1);
-    QPushButton* read = in.commandButton(0, QStringLiteral("Read"), [&q] { ReadURL(q); });
+    // Reading the page at once shows its words, as reading a text file does; a
+    // run reads the address again only when it was edited since.
+    QPushButton* read = in.commandButton(0, QStringLiteral("Read"), [&q] {
+        if (ReadURL(q))
+            FillFrequencyGrid(q);
+    });
     read->setObjectName(QStringLiteral("ReadURLBtn"));
     url->addWidget(read);
     column->addLayout(url);

@@ -20,9 +20,9 @@ class ControlBinder;
 enum class ToolPanel { Shape, Colours, Picture, Video, Extra, Bended, Supersize, Preferences };
 
 struct ToolPanelInfo {
-    const char* command;    // design name of the topic command (ShapeBtn, ...)
-    const char* panel;      // design name of the panel (DockShape, ...)
-    QSize designSize;       // client size of the window that shows it, in design pixels
+    const char* command; // design name of the topic command (ShapeBtn, ...)
+    const char* panel;   // design name of the panel (DockShape, ...)
+    QSize designSize;    // client size of the window that shows it, in design pixels
 };
 
 ToolPanelInfo toolPanelInfo(ToolPanel panel);

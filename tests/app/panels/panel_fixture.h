@@ -23,8 +23,7 @@ protected:
 
     // The widget of type W named after a control, in the panel; fails the test
     // when there is none.
-    template <typename W>
-    W* widget(QWidget* panel, const QString& name)
+    template <typename W> W* widget(QWidget* panel, const QString& name)
     {
         W* w = panel->findChild<W*>(name);
         EXPECT_NE(w, nullptr) << "no widget " << name.toStdString();

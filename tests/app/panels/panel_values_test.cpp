@@ -24,8 +24,8 @@ struct PanelCase {
 };
 
 constexpr PanelCase kPanels[] = {
-    {ToolPanel::Shape, 14},  {ToolPanel::Colours, 35},   {ToolPanel::Picture, 8},     {ToolPanel::Video, 28},
-    {ToolPanel::Extra, 25},  {ToolPanel::Bended, 12},    {ToolPanel::Supersize, 6},   {ToolPanel::Preferences, 4},
+    {ToolPanel::Shape, 14}, {ToolPanel::Colours, 35}, {ToolPanel::Picture, 8},   {ToolPanel::Video, 28},
+    {ToolPanel::Extra, 25}, {ToolPanel::Bended, 12},  {ToolPanel::Supersize, 6}, {ToolPanel::Preferences, 4},
 };
 
 // Expects the widget to show the state of its model.
@@ -81,10 +81,9 @@ void expectNoClippedCaptions(QWidget* panel)
     for (QWidget* w : panel->findChildren<QWidget*>()) {
         if (!w->isVisible() || w->objectName().isEmpty())
             continue;
-        const bool captioned = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
-                               qobject_cast<QPushButton*>(w) ||
-                               (qobject_cast<QLabel*>(w) && !qobject_cast<ImageLabel*>(w) &&
-                                !qobject_cast<QLabel*>(w)->wordWrap());
+        const bool captioned =
+            qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QPushButton*>(w) ||
+            (qobject_cast<QLabel*>(w) && !qobject_cast<ImageLabel*>(w) && !qobject_cast<QLabel*>(w)->wordWrap());
         if (captioned) {
             EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString() << " is clipped";
         }

@@ -4,10 +4,13 @@
 #include "app/panels/panel_fixture.h"
 #include "app/panels/widgets/grid_view.h"
 #include "core/text/text_reading.h"
+#include "support/local_http_server.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 
 namespace qm::test {
 namespace {
@@ -89,6 +92,27 @@ TEST_F(TextPageTest, EditingTheOverviewGridWritesTheCellAndChecksUseEditedValues
     EXPECT_EQ(q().StringGrid.cell(3, 2), QStringLiteral("40"));
     EXPECT_TRUE(q().EditBox.checked());
     EXPECT_TRUE(edited->isChecked());
+}
+
+TEST_F(TextPageTest, TheReadButtonShowsTheWordsOfTheTypedAddress)
+{
+    LocalHttpServer server(LocalHttpServer::Mode::Respond,
+                           LocalHttpServer::response("HTTP/1.1 200 OK",
+                                                     "<html><body>\n<p>harbour boats</p>\n"
+                                                     "<p>harbour lights harbour</p>\n</body></html>\n"));
+    QWidget* page = showTextPage();
+    auto* address = widget<QLineEdit>(page, QStringLiteral("URL"));
+    auto* read = widget<QPushButton>(page, QStringLiteral("ReadURLBtn"));
+    auto* grid = widget<GridView>(page, QStringLiteral("FreqGrid"));
+    ASSERT_TRUE(address && read && grid);
+
+    address->setText(QString::fromLatin1(server.url()));
+    emit address->textEdited(address->text());
+    read->click();
+
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(columnOf(grid, 1).contains(QStringLiteral("harbour")));
+    EXPECT_TRUE(columnOf(grid, 1).contains(QStringLiteral("lights")));
 }
 
 TEST_F(TextPageTest, TheFrequencyMenuOpensTheEditorThroughTheWindow)

@@ -19,7 +19,10 @@ int GridTableModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : std::max(0, m_grid.rowCount() - 1);
 }
 
-int GridTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_grid.columnCount(); }
+int GridTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_grid.columnCount();
+}
 
 QVariant GridTableModel::data(const QModelIndex& index, int role) const
 {

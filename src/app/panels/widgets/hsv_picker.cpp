@@ -38,7 +38,10 @@ QRect HsvPicker::squareRect() const
     return QRect(0, 0, width(), std::max(1, height() - kHueStripHeight - kGap));
 }
 
-QRect HsvPicker::hueRect() const { return QRect(0, height() - kHueStripHeight, width(), kHueStripHeight); }
+QRect HsvPicker::hueRect() const
+{
+    return QRect(0, height() - kHueStripHeight, width(), kHueStripHeight);
+}
 
 void HsvPicker::paintEvent(QPaintEvent*)
 {
@@ -100,6 +103,9 @@ void HsvPicker::mouseMoveEvent(QMouseEvent* event)
         pick(event->position().toPoint());
 }
 
-void HsvPicker::mouseReleaseEvent(QMouseEvent*) { m_drag = Drag::None; }
+void HsvPicker::mouseReleaseEvent(QMouseEvent*)
+{
+    m_drag = Drag::None;
+}
 
 } // namespace qm

@@ -11,8 +11,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -172,6 +175,35 @@ TEST_F(PanelFixture, ALanguageChangeChangesTheCaptions)
     for (auto* g : extra->findChildren<QGroupBox*>())
         germanTitles.append(g->title());
     EXPECT_NE(germanTitles, groupTitles) << "the panel's own captions kept their language";
+}
+
+} // namespace
+} // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST_F(PanelFixture, TheSupersizePanelRunsAFileAndShowsItsLog)
+{
+    QWidget* panel = showPanel(ToolPanel::Supersize);
+    auto* open = widget<QPushButton>(panel, QStringLiteral("OpenSuperBtn"));
+    auto* start = widget<QPushButton>(panel, QStringLiteral("SuperStartBtn"));
+    auto* name = widget<QLineEdit>(panel, QStringLiteral("SuperEdit"));
+    auto* log = widget<QListWidget>(panel, QStringLiteral("SuperListBox"));
+    ASSERT_TRUE(open && start && name && log);
+    const QString file = writeFile(QStringLiteral("book.txt"), "The the THE cat\r\ndon't stop\r\n");
+    host.fileAnswers.push_back(FileChoice{file});
+
+    open->click();
+    EXPECT_EQ(name->text(), QStringLiteral("book.txt"));
+    ASSERT_EQ(log->count(), 1);
+    EXPECT_TRUE(log->item(0)->text().endsWith(QStringLiteral("Supersize file opened")));
+
+    start->click();
+    ASSERT_GT(log->count(), 3);
+    EXPECT_TRUE(log->item(log->count() - 1)->text().endsWith(QStringLiteral("Done")));
+    EXPECT_EQ(start->text(), widgetCaption(q().SuperStartBtn.caption())) << "the button is back from Stop";
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("book_Freq.txt"))));
 }
 
 } // namespace

@@ -23,6 +23,12 @@ struct PanelCase {
     int minimumBound; // controls the panel must show at least (a guard against an empty panel)
 };
 
+// Names the case in test output.
+void PrintTo(const PanelCase& c, std::ostream* os)
+{
+    *os << toolPanelInfo(c.panel).panel;
+}
+
 constexpr PanelCase kPanels[] = {
     {ToolPanel::Shape, 14}, {ToolPanel::Colours, 35}, {ToolPanel::Picture, 8},   {ToolPanel::Video, 28},
     {ToolPanel::Extra, 25}, {ToolPanel::Bended, 12},  {ToolPanel::Supersize, 6}, {ToolPanel::Preferences, 4},

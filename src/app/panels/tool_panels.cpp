@@ -1,54 +1,53 @@
 #include "app/panels/tool_panels.h"
 
-#include "app/binding/control_binder.h"
-
-#include <QLabel>
-#include <QVBoxLayout>
+#include "app/panels/panel_builders.h"
 
 namespace qm {
 
 ToolPanelInfo toolPanelInfo(ToolPanel panel)
 {
     switch (panel) {
-    case ToolPanel::Shape: return {"ShapeBtn", "DockShape", {298, 376}};
-    case ToolPanel::Colours: return {"ColorBtn", "DockColor", {298, 530}};
-    case ToolPanel::Picture: return {"PictureBtn", "DockPict", {298, 393}};
-    case ToolPanel::Video: return {"VideoBtn", "DockVid", {298, 523}};
-    case ToolPanel::Extra: return {"ExtraBtn", "DockXtra", {298, 507}};
-    case ToolPanel::Bended: return {"BendBtn", "DockBend", {298, 489}};
-    case ToolPanel::Supersize: return {"SuperBtn", "DockSuper", {348, 444}};
-    case ToolPanel::Preferences: return {"PrefsBtn", "PrefPanel", {257, 269}};
+    case ToolPanel::Shape:
+        return {"ShapeBtn", "DockShape", {298, 376}};
+    case ToolPanel::Colours:
+        return {"ColorBtn", "DockColor", {298, 530}};
+    case ToolPanel::Picture:
+        return {"PictureBtn", "DockPict", {298, 393}};
+    case ToolPanel::Video:
+        return {"VideoBtn", "DockVid", {298, 523}};
+    case ToolPanel::Extra:
+        return {"ExtraBtn", "DockXtra", {298, 507}};
+    case ToolPanel::Bended:
+        return {"BendBtn", "DockBend", {298, 489}};
+    case ToolPanel::Supersize:
+        return {"SuperBtn", "DockSuper", {348, 444}};
+    case ToolPanel::Preferences:
+        return {"PrefsBtn", "PrefPanel", {257, 269}};
     }
     return {"", "", {298, 376}};
 }
 
-namespace {
-
-// Stands in for a panel whose widgets are not built yet.
-QWidget* emptyPanel(const char* name, QWidget* parent)
-{
-    auto* w = new QWidget(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(w);
-    layout->addWidget(new QLabel(QString::fromLatin1(name), w));
-    layout->addStretch();
-    return w;
-}
-
-} // namespace
-
 QWidget* createToolPanel(ToolPanel panel, Quillmark& q, ControlBinder& binder, QWidget* parent)
 {
-    (void)q;
-    (void)binder;
-    return emptyPanel(toolPanelInfo(panel).panel, parent);
-}
-
-QWidget* createTextPage(Quillmark& q, ControlBinder& binder, QWidget* parent)
-{
-    (void)q;
-    (void)binder;
-    return emptyPanel("TabTekst", parent);
+    switch (panel) {
+    case ToolPanel::Shape:
+        return buildShapePanel(q, binder, parent);
+    case ToolPanel::Colours:
+        return buildColourPanel(q, binder, parent);
+    case ToolPanel::Picture:
+        return buildPicturePanel(q, binder, parent);
+    case ToolPanel::Video:
+        return buildVideoPanel(q, binder, parent);
+    case ToolPanel::Extra:
+        return buildExtraPanel(q, binder, parent);
+    case ToolPanel::Bended:
+        return buildBendPanel(q, binder, parent);
+    case ToolPanel::Supersize:
+        return buildSupersizePanel(q, binder, parent);
+    case ToolPanel::Preferences:
+        return buildPreferencesPanel(q, binder, parent);
+    }
+    return buildPreferencesPanel(q, binder, parent);
 }
 
 } // namespace qm

@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace qm {
@@ -18,9 +20,9 @@ class ControlBinder;
 enum class ToolPanel { Shape, Colours, Picture, Video, Extra, Bended, Supersize, Preferences };
 
 struct ToolPanelInfo {
-    const char* command;    // design name of the topic command (ShapeBtn, ...)
-    const char* panel;      // design name of the panel (DockShape, ...)
-    QSize designSize;       // client size of the window that shows it, in design pixels
+    const char* command; // design name of the topic command (ShapeBtn, ...)
+    const char* panel;   // design name of the panel (DockShape, ...)
+    QSize designSize;    // client size of the window that shows it, in design pixels
 };
 
 ToolPanelInfo toolPanelInfo(ToolPanel panel);
@@ -28,8 +30,15 @@ ToolPanelInfo toolPanelInfo(ToolPanel panel);
 // Builds the panel, bound to `q` through `binder`. Never null.
 QWidget* createToolPanel(ToolPanel panel, Quillmark& q, ControlBinder& binder, QWidget* parent);
 
+// What the "Text" page asks of the window that hosts it.
+struct TextPageHooks {
+    // "Open source file in Notepad" of the frequency grid's pop-up menu: shows
+    // the text editor on SourceLines. Without it the entry is disabled.
+    std::function<void()> openNotepad;
+};
+
 // The "Text" page of the main notebook: the overview and frequency grids with
 // the word analysis controls. Never null.
-QWidget* createTextPage(Quillmark& q, ControlBinder& binder, QWidget* parent);
+QWidget* createTextPage(Quillmark& q, ControlBinder& binder, QWidget* parent, TextPageHooks hooks = {});
 
 } // namespace qm

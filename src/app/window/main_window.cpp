@@ -180,13 +180,13 @@ void MainWindow::buildStatusBar()
         bool permanent;
         bool stretch;
     } fields[] = {
-        {"RAMPanel", &Controls::RAMPanel, 130, false, false},
-        {"projectPanel", &Controls::projectPanel, 80, false, false},
-        {"StatusPanel", &Controls::StatusPanel, 120, false, true},
-        {"ExclPanel", &Controls::ExclPanel, 90, true, false},
-        {"DataPanel", &Controls::DataPanel, 60, true, false},
-        {"TextFilePanel", &Controls::TextFilePanel, 90, true, false},
-        {"TypePanel", &Controls::TypePanel, 50, true, false},
+        {"RAMPanel", &Controls::RAMPanel, 100, false, false},
+        {"projectPanel", &Controls::projectPanel, 50, false, false},
+        {"StatusPanel", &Controls::StatusPanel, 60, false, true},
+        {"ExclPanel", &Controls::ExclPanel, 0, true, false},
+        {"DataPanel", &Controls::DataPanel, 0, true, false},
+        {"TextFilePanel", &Controls::TextFilePanel, 0, true, false},
+        {"TypePanel", &Controls::TypePanel, 0, true, false},
     };
     for (const auto& f : fields) {
         auto* label = new QLabel(bar);

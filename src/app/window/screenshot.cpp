@@ -20,8 +20,11 @@ void ScheduleScreenshotIfAsked(MainWindow& window)
         const int skin = qEnvironmentVariableIntValue("QUILLMARK_SCREENSHOT_SKIN", &skinGiven);
         if (skinGiven)
             window.selectSkin(skin);
-        window.startCommand(nullptr);
-        window.changeTab(ToolPanel::Colours);
+        // "empty": the window as it starts, without a picture or a tool window.
+        if (qEnvironmentVariable("QUILLMARK_SCREENSHOT_STAGE") != u"empty") {
+            window.startCommand(nullptr);
+            window.changeTab(ToolPanel::Colours);
+        }
         QApplication::processEvents();
         const bool saved = window.grab().save(path);
         if (QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -50,6 +50,8 @@ int main(int argc, char** argv)
     qm::MainWindow window(q, host);
     instance.listen();
     QObject::connect(&instance, &qm::SingleInstance::activated, &window, &qm::MainWindow::activateFromSecondStart);
+    // A session that ends without closing the window still saves the settings.
+    QObject::connect(&app, &QApplication::aboutToQuit, &window, &qm::MainWindow::shutDown);
     window.show();
     for (const QString& file : files)
         window.openTextFile(file);

@@ -16,13 +16,14 @@ PressedButton TestHost::messageBox(const QString& text, MessageKind, MessageButt
         answers.pop_front();
         return a;
     }
-    return buttons == MessageButtons::Ok ? PressedButton::Ok
+    return buttons == MessageButtons::Ok      ? PressedButton::Ok
            : buttons == MessageButtons::YesNo ? PressedButton::No
                                               : PressedButton::Cancel;
 }
 
 std::optional<FileChoice> TestHost::openFileDialog(const FileDialogRequest&)
 {
+    ++fileDialogs;
     if (fileAnswers.empty())
         return std::nullopt;
     auto a = fileAnswers.front();
@@ -30,7 +31,10 @@ std::optional<FileChoice> TestHost::openFileDialog(const FileDialogRequest&)
     return a;
 }
 
-std::optional<FileChoice> TestHost::saveFileDialog(const FileDialogRequest& request) { return openFileDialog(request); }
+std::optional<FileChoice> TestHost::saveFileDialog(const FileDialogRequest& request)
+{
+    return openFileDialog(request);
+}
 
 std::optional<QString> TestHost::inputDialog(const QString&, const QString&, const QString&)
 {

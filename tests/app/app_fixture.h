@@ -25,7 +25,8 @@ public:
     std::deque<std::optional<FileChoice>> fileAnswers;
     std::deque<std::optional<QString>> inputAnswers;
     QStringList messages;
-    QStringList opened; // openWithDefaultProgram
+    QStringList opened;  // openWithDefaultProgram
+    int fileDialogs = 0; // open and save dialogs asked for
     // Runs at every processMessages() after the events ran.
     std::function<void()> onProcessMessages;
 

@@ -14,14 +14,14 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDragEnterEvent>
-#include <QKeyEvent>
-#include <QMenu>
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
@@ -56,8 +56,9 @@ TEST_F(MainWindowTest, StartsWithItsPartsAndClosesCleanly)
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->text(), q().lang.interface(61)) << "Ready after start-up";
     EXPECT_TRUE(q().FirstActivationDone);
-    EXPECT_FALSE(q().SourceLines.isEmpty()) << "the first activation read the current text: "
-                                            << host.messages.join(u'|').toStdString() << q().CurrentTextFile.toStdString();
+    EXPECT_FALSE(q().SourceLines.isEmpty())
+        << "the first activation read the current text: " << host.messages.join(u'|').toStdString()
+        << q().CurrentTextFile.toStdString();
     EXPECT_FALSE(w.statusBar()->findChild<QLabel*>(QStringLiteral("DatePanel"))->text().isEmpty()) << "the clock";
 
     // Shutdown: the settings are written, the temporary mask goes, the others stay.
@@ -202,12 +203,35 @@ TEST_F(MainWindowTest, KeysSwitchTheViewerModes)
     w.formKeyDown(Qt::Key_Control, Qt::ControlModifier | Qt::ShiftModifier, Qt::NoButton);
     EXPECT_FALSE(viewer->ctrlMode()) << "Ctrl with Shift is not Ctrl alone";
 
-    // Ctrl+S asks for a file name (the dialog is cancelled here), with or without a picture.
+    // Shift alone makes the mask pen erase while it is held.
+    ASSERT_TRUE(q().CBPen.checked());
+    w.formKeyDown(Qt::Key_Shift, Qt::ShiftModifier, Qt::NoButton);
+    EXPECT_TRUE(q().CBErase.checked());
+    w.formKeyUp();
+    EXPECT_TRUE(q().CBPen.checked());
+
+    // Ctrl+Z with nothing to undo does nothing, on either tab.
     host.messages.clear();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
-    QApplication::sendEvent(&w, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_S, Qt::ControlModifier);
-    QApplication::sendEvent(&w, &release);
+    w.formKeyDown(Qt::Key_Z, Qt::ControlModifier, Qt::NoButton);
+    w.pageControl()->setCurrentIndex(1);
+    w.formKeyDown(Qt::Key_Z, Qt::ControlModifier, Qt::NoButton);
+    w.formKeyUp();
+    w.pageControl()->setCurrentIndex(0);
+    EXPECT_TRUE(host.messages.isEmpty());
+
+    // Ctrl+S saves the picture (the dialog is cancelled here); Ctrl+Shift+S does nothing.
+    buttonNamed(w, "StartBtn")->click();
+    const auto sendKey = [&w](Qt::KeyboardModifiers modifiers) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_S, modifiers);
+        QApplication::sendEvent(&w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_S, modifiers);
+        QApplication::sendEvent(&w, &release);
+    };
+    host.fileDialogs = 0;
+    sendKey(Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(host.fileDialogs, 0);
+    sendKey(Qt::ControlModifier);
+    EXPECT_EQ(host.fileDialogs, 1) << "one dialog: the key is taken once on its way up";
     EXPECT_FALSE(viewer->ctrlMode()) << "a key release ends the mode";
 }
 

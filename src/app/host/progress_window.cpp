@@ -48,16 +48,34 @@ void ProgressWindow::start(const QString& title, const QString& text, const QStr
     raise();
 }
 
-void ProgressWindow::setDetail(const QString& text) { m_detail->setText(text); }
+void ProgressWindow::setDetail(const QString& text)
+{
+    m_detail->setText(text);
+}
 
-void ProgressWindow::setMaximum(int maximum) { m_gauge->setMaximum(std::max(0, maximum)); }
+void ProgressWindow::setMaximum(int maximum)
+{
+    m_gauge->setMaximum(std::max(0, maximum));
+}
 
-void ProgressWindow::setValue(int value) { m_gauge->setValue(std::clamp(value, 0, m_gauge->maximum())); }
+void ProgressWindow::setValue(int value)
+{
+    m_gauge->setValue(std::clamp(value, 0, m_gauge->maximum()));
+}
 
-int ProgressWindow::value() const { return m_gauge->value(); }
+int ProgressWindow::value() const
+{
+    return m_gauge->value();
+}
 
-int ProgressWindow::maximum() const { return m_gauge->maximum(); }
+int ProgressWindow::maximum() const
+{
+    return m_gauge->maximum();
+}
 
-void ProgressWindow::reject() { m_cancel->click(); }
+void ProgressWindow::reject()
+{
+    m_cancel->click();
+}
 
 } // namespace qm

@@ -42,10 +42,14 @@ namespace {
 QMessageBox::Icon iconOf(MessageKind kind)
 {
     switch (kind) {
-    case MessageKind::Error: return QMessageBox::Critical;
-    case MessageKind::Warning: return QMessageBox::Warning;
-    case MessageKind::Information: return QMessageBox::Information;
-    case MessageKind::Confirmation: return QMessageBox::Question;
+    case MessageKind::Error:
+        return QMessageBox::Critical;
+    case MessageKind::Warning:
+        return QMessageBox::Warning;
+    case MessageKind::Information:
+        return QMessageBox::Information;
+    case MessageKind::Confirmation:
+        return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
@@ -101,9 +105,12 @@ PressedButton QtHost::messageBox(const QString& text, MessageKind kind, MessageB
     }
     const int pressed = box.exec();
     switch (pressed) {
-    case QMessageBox::Ok: return PressedButton::Ok;
-    case QMessageBox::Yes: return PressedButton::Yes;
-    case QMessageBox::No: return PressedButton::No;
+    case QMessageBox::Ok:
+        return PressedButton::Ok;
+    case QMessageBox::Yes:
+        return PressedButton::Yes;
+    case QMessageBox::No:
+        return PressedButton::No;
     default:
         // Closing the box counts as its negative answer.
         return buttons == MessageButtons::YesNo ? PressedButton::No
@@ -175,9 +182,15 @@ void QtHost::closeProgress()
         m_progress->hide();
 }
 
-ProgressWindow* QtHost::progressWindow() const { return m_progress; }
+ProgressWindow* QtHost::progressWindow() const
+{
+    return m_progress;
+}
 
-bool QtHost::progressOpen() const { return m_progress && m_progress->isVisible(); }
+bool QtHost::progressOpen() const
+{
+    return m_progress && m_progress->isVisible();
+}
 
 void QtHost::statusChanged(const QString& field, const QString& text)
 {

@@ -31,16 +31,14 @@ QString SingleInstanceServerName()
     QString name = QStringLiteral("quillmark-") + user;
     const QString data = qEnvironmentVariable("QUILLMARK_DATA");
     if (!data.isEmpty())
-        name += u'-' + QString::fromLatin1(
-                           QCryptographicHash::hash(QDir::cleanPath(data).toUtf8(), QCryptographicHash::Sha1)
-                               .toHex()
-                               .left(12));
+        name +=
+            u'-' +
+            QString::fromLatin1(
+                QCryptographicHash::hash(QDir::cleanPath(data).toUtf8(), QCryptographicHash::Sha1).toHex().left(12));
     return name;
 }
 
-SingleInstance::SingleInstance(QString serverName, QObject* parent) : QObject(parent), m_name(std::move(serverName))
-{
-}
+SingleInstance::SingleInstance(QString serverName, QObject* parent) : QObject(parent), m_name(std::move(serverName)) {}
 
 SingleInstance::~SingleInstance() = default;
 

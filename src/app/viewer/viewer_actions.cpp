@@ -33,7 +33,10 @@ QString ViewerUndoCaption(const Quillmark& q)
     return {};
 }
 
-void UndoViewer(Quillmark& q) { (void)q; }
+void UndoViewer(Quillmark& q)
+{
+    (void)q;
+}
 
 bool ConfirmAndUndoViewer(Quillmark& q)
 {
@@ -49,6 +52,9 @@ bool ConfirmAndUndoViewer(Quillmark& q)
     return true;
 }
 
-void PrintPictureCommand(Quillmark& q) { (void)q; }
+void PrintPictureCommand(Quillmark& q)
+{
+    (void)q;
+}
 
 } // namespace qm

@@ -47,7 +47,8 @@ QWidget* ViewerPage::buildZoomPanel(ControlBinder& binder)
         const char* name;
         const char* caption;
         ZoomSender sender;
-    } buttons[] = {{"ZoomBtn0", "Fit", ZoomSender::Fit}, {"ZoomBtn1", "1x", ZoomSender::OneX},
+    } buttons[] = {{"ZoomBtn0", "Fit", ZoomSender::Fit},
+                   {"ZoomBtn1", "1x", ZoomSender::OneX},
                    {"ZoomBtn2", "2x", ZoomSender::TwoX}};
     for (const auto& b : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(b.caption), panel);
@@ -95,9 +96,14 @@ void ViewerPage::viewerZoom(ZoomSender sender)
     case ZoomSender::Fit:
         m_q.ZoomBar.setPosition(ZoomBarPosition(m_fitZoom, m_q.ZoomBar.min(), m_q.ZoomBar.max()));
         break;
-    case ZoomSender::OneX: m_q.ZoomBar.setPosition(100); break;
-    case ZoomSender::TwoX: m_q.ZoomBar.setPosition(200); break;
-    case ZoomSender::Bar: break;
+    case ZoomSender::OneX:
+        m_q.ZoomBar.setPosition(100);
+        break;
+    case ZoomSender::TwoX:
+        m_q.ZoomBar.setPosition(200);
+        break;
+    case ZoomSender::Bar:
+        break;
     }
     m_viewer->setZoomPercent(m_q.ZoomBar.position());
     m_q.ZoomLbl.setText(QString::number(m_q.ZoomBar.position()) + u'%');
@@ -110,7 +116,10 @@ void ViewerPage::setFactBoxActive(bool on)
         m_factBox->hide();
 }
 
-bool ViewerPage::factBoxVisible() const { return m_factBox->isVisible(); }
+bool ViewerPage::factBoxVisible() const
+{
+    return m_factBox->isVisible();
+}
 
 void ViewerPage::mouseMoved(QPoint picturePoint, QPoint viewportPoint)
 {

@@ -6,8 +6,7 @@
 
 namespace qm {
 
-ViewerWidget::ViewerWidget(QWidget* parent)
-    : QGraphicsView(parent), m_item(new QGraphicsPixmapItem)
+ViewerWidget::ViewerWidget(QWidget* parent) : QGraphicsView(parent), m_item(new QGraphicsPixmapItem)
 {
     setObjectName(QStringLiteral("Viewer"));
     setScene(new QGraphicsScene(this));
@@ -43,7 +42,10 @@ void ViewerWidget::setZoomPercent(int percent)
     m_item->setTransformationMode(percent < 100 ? Qt::SmoothTransformation : Qt::FastTransformation);
 }
 
-QSize ViewerWidget::clientSize() const { return viewport()->size(); }
+QSize ViewerWidget::clientSize() const
+{
+    return viewport()->size();
+}
 
 void ViewerWidget::setCtrlMode(bool on)
 {

@@ -9,6 +9,7 @@
 #include "app/window/panel_window.h"
 #include "app/window/skins.h"
 #include "app/window/small_windows.h"
+#include "core/engine/generation_run.h"
 #include "core/mask/mask_library.h"
 #include "core/mask/picture_mask.h"
 #include "core/output/video_maker.h"
@@ -85,6 +86,18 @@ void MainWindow::attachCommands()
     attachIfFree(q.Openprojectfolder1, [&q](Control*) { openFolder(q, q.folders.ProjectsFolder); });
 }
 
+void MainWindow::detachCommands()
+{
+    Quillmark& q = m_q;
+    q.StartBtn.onClick = [&q](Control* s) { Starting(q, s); };
+    q.Start1.onClick = [&q](Control* s) { Starting(q, s); };
+    for (Button* b : {&q.ShapeBtn, &q.ColorBtn, &q.PictureBtn, &q.VideoBtn, &q.ExtraBtn, &q.BendBtn})
+        b->onClick = nullptr;
+    for (MenuItem* m : {&q.SuperBtn, &q.PrefsBtn, &q.Exit1, &q.Skin1, &q.Aboutus1, &q.Contactus1, &q.URL1})
+        m->onClick = nullptr;
+    q.ZoomBar.onChange = nullptr;
+}
+
 QWidget* MainWindow::panelFor(ToolPanel panel)
 {
     QPointer<QWidget>& slot = m_panels[panel];
@@ -121,8 +134,12 @@ void MainWindow::changeTab(ToolPanel panel)
 {
     QString title;
     switch (panel) {
-    case ToolPanel::Supersize: title = m_q.lang.interface(245).trimmed(); break;
-    case ToolPanel::Preferences: title = m_q.lang.interface(162).trimmed(); break;
+    case ToolPanel::Supersize:
+        title = m_q.lang.interface(245).trimmed();
+        break;
+    case ToolPanel::Preferences:
+        title = m_q.lang.interface(162).trimmed();
+        break;
     default: {
         const Control* command = m_q.findControl(QString::fromLatin1(toolPanelInfo(panel).command));
         title = command ? widgetCaption(command->caption()) : QString();
@@ -137,7 +154,10 @@ void MainWindow::changeTab(ToolPanel panel)
     openPanel(m_toolWindow, m_toolWindowOpen, panel, title);
 }
 
-void MainWindow::changeData() { changeTab(ToolPanel::Preferences); }
+void MainWindow::changeData()
+{
+    changeTab(ToolPanel::Preferences);
+}
 
 void MainWindow::selectSkin(int index)
 {

@@ -10,6 +10,7 @@
 #include "app/window/panel_window.h"
 #include "app/window/skins.h"
 #include "core/engine/generation_run.h"
+#include "core/mask/mask_editor.h"
 #include "core/mask/picture_mask.h"
 #include "core/output/picture_export.h"
 #include "core/project/recent_files.h"
@@ -105,6 +106,7 @@ MainWindow::MainWindow(Quillmark& q, QtHost& host, QWidget* parent)
 MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
+    detachCommands();
     m_host.statusSink = nullptr;
     m_host.pictureSink = nullptr;
     m_host.setParentWindow(nullptr);
@@ -154,8 +156,8 @@ QWidget* MainWindow::buildPages()
     m_pages->addTab(placeholderPage("TabMask", QStringLiteral("Mask editor"), m_pages), QStringLiteral("Mask"));
     QWidget* text = createTextPage(m_q, m_binder, m_pages);
     m_pages->addTab(text, QStringLiteral("Text"));
-    const int video =
-        m_pages->addTab(placeholderPage("TabVideo", QStringLiteral("Video player"), m_pages), QStringLiteral("Video player"));
+    const int video = m_pages->addTab(placeholderPage("TabVideo", QStringLiteral("Video player"), m_pages),
+                                      QStringLiteral("Video player"));
     m_pages->setTabVisible(video, false);
     m_pages->setCurrentIndex(0);
     connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::pageChanged);
@@ -322,10 +324,17 @@ void MainWindow::dropEvent(QDropEvent* event)
 void MainWindow::formKeyDown(int key, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
 {
     const QWidget* page = m_pages->currentWidget();
-    const ShownPage shown = page == m_viewerPage                   ? ShownPage::Viewer
+    const ShownPage shown = page == m_viewerPage                       ? ShownPage::Viewer
                             : page && page->objectName() == u"TabMask" ? ShownPage::Mask
                                                                        : ShownPage::Other;
     const KeyDownActions a = FormKeyDownActions(key, modifiers, buttons, shown);
+    if (a.undoMask)
+        UndoMaskStroke(m_q);
+    if (a.eraseMode && !m_q.CBErase.checked()) {
+        // The mask pen erases while Shift is held.
+        m_q.CBErase.setChecked(true);
+        m_erasingByShift = true;
+    }
     if (a.undoViewer)
         ConfirmAndUndoViewer(m_q);
     if (a.openPicture)
@@ -341,6 +350,10 @@ void MainWindow::formKeyDown(int key, Qt::KeyboardModifiers modifiers, Qt::Mouse
 
 void MainWindow::formKeyUp()
 {
+    if (m_erasingByShift) {
+        m_q.CBPen.setChecked(true);
+        m_erasingByShift = false;
+    }
     m_viewerPage->viewer()->setCtrlMode(false);
     m_viewerPage->setFactBoxActive(false);
 }

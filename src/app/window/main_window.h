@@ -82,6 +82,8 @@ private:
     void fillRecentExclusionMenu(QMenu* menu);
     void buildStatusBar();
     void attachCommands();
+    // Takes back the handlers that call this window, so the state outlives it safely.
+    void detachCommands();
     void showStatus(const QString& field, const QString& text);
     void showDate();
     void showStartupNotice();
@@ -110,6 +112,7 @@ private:
     QTimer* m_clock = nullptr;
     bool m_activated = false;
     bool m_shutDown = false;
+    bool m_erasingByShift = false; // Shift switched the mask pen to erasing
 };
 
 } // namespace qm

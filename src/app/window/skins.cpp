@@ -51,7 +51,10 @@ QStringList SkinNames()
     return names;
 }
 
-QColor SkinButtonFace(int index) { return QColor(skinAt(index).window); }
+QColor SkinButtonFace(int index)
+{
+    return QColor(skinAt(index).window);
+}
 
 QPalette SkinPalette(int index)
 {

@@ -62,8 +62,11 @@ void AboutWindow::paintEvent(QPaintEvent*)
         const char* word;
         int x, y, size;
         QRgb colour;
-    } words[] = {{"Quill", 14, 46, 22, 0xffd166}, {"mark", 82, 70, 16, 0xef476f}, {"words", 110, 32, 11, 0x06d6a0},
-                 {"cloud", 20, 78, 10, 0x9ad1ff}, {"text", 140, 58, 12, 0xffffff}};
+    } words[] = {{"Quill", 14, 46, 22, 0xffd166},
+                 {"mark", 82, 70, 16, 0xef476f},
+                 {"words", 110, 32, 11, 0x06d6a0},
+                 {"cloud", 20, 78, 10, 0x9ad1ff},
+                 {"text", 140, 58, 12, 0xffffff}};
     for (const auto& w : words) {
         QFont font = p.font();
         font.setPixelSize(w.size);
@@ -74,7 +77,10 @@ void AboutWindow::paintEvent(QPaintEvent*)
     }
 }
 
-void AboutWindow::mousePressEvent(QMouseEvent*) { close(); }
+void AboutWindow::mousePressEvent(QMouseEvent*)
+{
+    close();
+}
 
 StartupNotice::StartupNotice(const QString& line1, const QString& line2, const QString& checkText,
                              const QString& okText, QWidget* parent)

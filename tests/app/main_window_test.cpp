@@ -7,6 +7,7 @@
 #include "app/viewer/viewer_page.h"
 #include "app/viewer/viewer_widget.h"
 #include "app/window/skins.h"
+#include "app/window/small_windows.h"
 #include "core/mask/mask_library.h"
 #include "core/project/project_file.h"
 #include "platform/ini_file.h"
@@ -15,6 +16,7 @@
 #include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QFile>
@@ -274,6 +276,34 @@ TEST_F(MainWindowTest, ADroppedTextFileIsOpenedAsANewTextFile)
     EXPECT_EQ(q().CurrentTextFile.toStdString(), text.toStdString()) << host.messages.join(u'|').toStdString();
     EXPECT_EQ(q().RecentTextFiles.value(0), text);
     EXPECT_TRUE(q().SourceLines.join(u' ').contains(QStringLiteral("tulips")));
+}
+
+} // namespace
+} // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+using StartupNoticeTest = AppFixture;
+
+TEST_F(StartupNoticeTest, ShownUntilTickedAndKeptInTheSettings)
+{
+    q().ShowAdmin = false;
+    MainWindow& w = window();
+    w.show();
+    settle();
+    auto* notice = w.findChild<StartupNotice*>();
+    ASSERT_NE(notice, nullptr) << "the notice comes while ShowAdmin is off";
+    EXPECT_TRUE(notice->isVisible());
+    notice->checkBox()->click();
+    EXPECT_TRUE(q().ShowAdmin);
+    notice->checkBox()->click();
+    EXPECT_FALSE(q().ShowAdmin) << "unticking before OK brings the notice again next time";
+    notice->checkBox()->click();
+    w.close();
+    IniFile settings;
+    ASSERT_TRUE(settings.load(q().folders.settingsFile()));
+    EXPECT_TRUE(settings.readBool(QStringLiteral("Settings"), QStringLiteral("ShowAdmin"), false));
 }
 
 } // namespace

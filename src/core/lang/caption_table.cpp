@@ -15,6 +15,9 @@ constexpr CaptionPair kMainCaptions[] = {
     {"NoMaskLbl", 62},       // "No mask", the first entry of the mask list
     {"EduNoShapeBox", 170},  // educational 11: " No shape"
     {"CBUseEduText", 177},   // educational 18: " Use my own words for the tagloom"
+    {"ShapeBtn", 53},        // topic button "Shape"
+    {"PrefsBtn", 262},       // interface 162: menu item and data window "Preferences"
+    {"SuperBtn", 345},       // interface 245: menu item and tool window "Supersize text files"
 };
 
 constexpr HintPair kMainHints[] = {

@@ -1,0 +1,217 @@
+#include "app/host/qt_host.h"
+
+#include "app/host/file_filter.h"
+#include "app/host/progress_window.h"
+#include "core/lang/language_texts.h"
+
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+namespace qm {
+
+QString MessageBoxText(const QString& designText)
+{
+    QString text = designText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+QtHost::QtHost() = default;
+
+QtHost::~QtHost()
+{
+    delete m_progress.data();
+}
+
+QString QtHost::dialogText(int n, const QString& fallback) const
+{
+    const QString text = m_lang ? m_lang->temporary(n) : QString();
+    return text.trimmed().isEmpty() ? fallback : text;
+}
+
+namespace {
+
+QMessageBox::Icon iconOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Error:
+        return QMessageBox::Critical;
+    case MessageKind::Warning:
+        return QMessageBox::Warning;
+    case MessageKind::Information:
+        return QMessageBox::Information;
+    case MessageKind::Confirmation:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString initialPath(const FileDialogRequest& request)
+{
+    if (request.fileName.isEmpty())
+        return request.initialFolder;
+    if (QDir::isAbsolutePath(request.fileName) || request.initialFolder.isEmpty())
+        return request.fileName;
+    return QDir(request.initialFolder).filePath(request.fileName);
+}
+
+// Runs a file dialog for a request; the chosen filter's 1-based entry comes back.
+std::optional<FileChoice> runFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, request.title, initialPath(request));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    const QStringList filters = QtFileFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(std::max(0, request.filterIndex - 1), filters.first()));
+    }
+    if (mode == QFileDialog::AcceptSave && !request.confirmOverwrite)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    FileChoice choice;
+    choice.path = dialog.selectedFiles().first();
+    choice.filterIndex = std::max(1, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1);
+    return choice;
+}
+
+} // namespace
+
+PressedButton QtHost::messageBox(const QString& text, MessageKind kind, MessageButtons buttons)
+{
+    QMessageBox box(iconOf(kind), QStringLiteral("Quillmark"), MessageBoxText(text), QMessageBox::NoButton, m_parent);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    switch (buttons) {
+    case MessageButtons::Ok:
+        box.addButton(QMessageBox::Ok)->setText(dialogText(9, box.button(QMessageBox::Ok)->text()));
+        break;
+    case MessageButtons::OkCancel:
+        box.addButton(QMessageBox::Ok)->setText(dialogText(9, box.button(QMessageBox::Ok)->text()));
+        box.addButton(QMessageBox::Cancel)->setText(dialogText(1, box.button(QMessageBox::Cancel)->text()));
+        break;
+    case MessageButtons::YesNo:
+        box.addButton(QMessageBox::Yes);
+        box.addButton(QMessageBox::No);
+        break;
+    }
+    const int pressed = box.exec();
+    switch (pressed) {
+    case QMessageBox::Ok:
+        return PressedButton::Ok;
+    case QMessageBox::Yes:
+        return PressedButton::Yes;
+    case QMessageBox::No:
+        return PressedButton::No;
+    default:
+        // Closing the box counts as its negative answer.
+        return buttons == MessageButtons::YesNo ? PressedButton::No
+               : buttons == MessageButtons::Ok  ? PressedButton::Ok
+                                                : PressedButton::Cancel;
+    }
+}
+
+std::optional<FileChoice> QtHost::openFileDialog(const FileDialogRequest& request)
+{
+    return runFileDialog(m_parent, request, QFileDialog::AcceptOpen);
+}
+
+std::optional<FileChoice> QtHost::saveFileDialog(const FileDialogRequest& request)
+{
+    return runFileDialog(m_parent, request, QFileDialog::AcceptSave);
+}
+
+std::optional<quint32> QtHost::colourDialog(quint32 initial)
+{
+    // RGB colour values keep red in the low byte.
+    const QColor start(static_cast<int>(initial & 0xFF), static_cast<int>((initial >> 8) & 0xFF),
+                       static_cast<int>((initial >> 16) & 0xFF));
+    const QColor chosen = QColorDialog::getColor(start, m_parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return static_cast<quint32>(chosen.red()) | (static_cast<quint32>(chosen.green()) << 8) |
+           (static_cast<quint32>(chosen.blue()) << 16);
+}
+
+std::optional<QString> QtHost::inputDialog(const QString& title, const QString& prompt, const QString& initial)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(m_parent, title, prompt, QLineEdit::Normal, initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+void QtHost::openProgress(const QString& text, int maximum, std::function<void()> cancel)
+{
+    if (!m_progress)
+        m_progress = new ProgressWindow(m_parent);
+    m_progress->start(QStringLiteral("  ") + dialogText(3, QStringLiteral("Progress")), text,
+                      dialogText(1, QStringLiteral("Cancel")), maximum, std::move(cancel));
+}
+
+void QtHost::setProgressDetail(const QString& text)
+{
+    if (m_progress)
+        m_progress->setDetail(text);
+}
+
+void QtHost::setProgressMaximum(int maximum)
+{
+    if (m_progress)
+        m_progress->setMaximum(maximum);
+}
+
+void QtHost::setProgressValue(int value)
+{
+    if (m_progress)
+        m_progress->setValue(value);
+}
+
+void QtHost::closeProgress()
+{
+    if (m_progress)
+        m_progress->hide();
+}
+
+ProgressWindow* QtHost::progressWindow() const
+{
+    return m_progress;
+}
+
+bool QtHost::progressOpen() const
+{
+    return m_progress && m_progress->isVisible();
+}
+
+void QtHost::statusChanged(const QString& field, const QString& text)
+{
+    if (statusSink)
+        statusSink(field, text);
+}
+
+void QtHost::showPicture(const QImage& picture)
+{
+    if (pictureSink)
+        pictureSink(picture);
+}
+
+void QtHost::openWithDefaultProgram(const QString& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void QtHost::processMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+} // namespace qm

@@ -1,0 +1,70 @@
+#pragma once
+
+// QtHost: the desktop face of UiHost. Message boxes, file, colour and input
+// dialogs are Qt's; the progress window is ours; status fields and pictures go
+// to whatever the main window connects (statusSink, pictureSink). Dialog
+// methods stay virtual so a test can answer them without a person.
+
+#include "core/host.h"
+
+#include <QPointer>
+
+#include <functional>
+
+class QWidget;
+
+namespace qm {
+
+class LanguageTexts;
+class ProgressWindow;
+
+class QtHost : public UiHost {
+public:
+    QtHost();
+    ~QtHost() override;
+
+    // The window dialogs are centred on; may change when the main window exists.
+    void setParentWindow(QWidget* parent) { m_parent = parent; }
+    // The language of the dialog texts (Cancel, OK, the progress title); may be null.
+    void setLanguage(const LanguageTexts* texts) { m_lang = texts; }
+
+    std::function<void(const QString& field, const QString& text)> statusSink;
+    std::function<void(const QImage& picture)> pictureSink;
+
+    PressedButton messageBox(const QString& text, MessageKind kind, MessageButtons buttons) override;
+    std::optional<FileChoice> openFileDialog(const FileDialogRequest& request) override;
+    std::optional<FileChoice> saveFileDialog(const FileDialogRequest& request) override;
+    std::optional<quint32> colourDialog(quint32 initial) override;
+    std::optional<QString> inputDialog(const QString& title, const QString& prompt, const QString& initial) override;
+
+    void openProgress(const QString& text, int maximum, std::function<void()> cancel) override;
+    void setProgressDetail(const QString& text) override;
+    void setProgressMaximum(int maximum) override;
+    void setProgressValue(int value) override;
+    void closeProgress() override;
+
+    void statusChanged(const QString& field, const QString& text) override;
+    void showPicture(const QImage& picture) override;
+    void openWithDefaultProgram(const QString& path) override;
+    void processMessages() override;
+
+    // The progress window, built at its first use; null before.
+    ProgressWindow* progressWindow() const;
+    bool progressOpen() const;
+
+protected:
+    QWidget* parentWindow() const { return m_parent; }
+    // A dialog text of the current language (temporary n), or `fallback`.
+    QString dialogText(int n, const QString& fallback) const;
+
+private:
+    QPointer<QWidget> m_parent;
+    const LanguageTexts* m_lang = nullptr;
+    QPointer<ProgressWindow> m_progress;
+};
+
+// The message box's text in Qt's form: the design writes "\r" or "\r\n" for a
+// line break.
+QString MessageBoxText(const QString& designText);
+
+} // namespace qm

@@ -1,0 +1,380 @@
+#include "app/window/main_window.h"
+
+#include "app/host/progress_window.h"
+#include "app/host/qt_host.h"
+#include "app/shell/window_startup.h"
+#include "app/viewer/key_rules.h"
+#include "app/viewer/viewer_actions.h"
+#include "app/viewer/viewer_page.h"
+#include "app/viewer/viewer_widget.h"
+#include "app/window/panel_window.h"
+#include "app/window/skins.h"
+#include "core/engine/generation_run.h"
+#include "core/mask/mask_editor.h"
+#include "core/mask/picture_mask.h"
+#include "core/output/picture_export.h"
+#include "core/project/recent_files.h"
+#include "core/shell/status_clock.h"
+#include "core/state/quillmark.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace qm {
+
+namespace {
+
+// The client area of the window in design pixels (Qt scales them for the screen).
+constexpr QSize kClientSize(1009, 637);
+
+const struct {
+    ToolPanel panel;
+    Button Controls::*model;
+} kTopicButtons[] = {
+    {ToolPanel::Shape, &Controls::ShapeBtn},     {ToolPanel::Colours, &Controls::ColorBtn},
+    {ToolPanel::Picture, &Controls::PictureBtn}, {ToolPanel::Video, &Controls::VideoBtn},
+    {ToolPanel::Extra, &Controls::ExtraBtn},     {ToolPanel::Bended, &Controls::BendBtn},
+};
+
+QWidget* placeholderPage(const char* name, const QString& text, QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    page->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(page);
+    auto* label = new QLabel(text, page);
+    label->setAlignment(Qt::AlignCenter);
+    label->setEnabled(false);
+    layout->addWidget(label);
+    return page;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Quillmark& q, QtHost& host, QWidget* parent)
+    : QMainWindow(parent), m_q(q), m_host(host), m_binder(q, this)
+{
+    setObjectName(QStringLiteral("Form1"));
+    ApplySkin(q.SkinIndex);
+    m_host.setParentWindow(this);
+    m_host.setLanguage(&q.lang);
+    m_host.statusSink = [this](const QString& field, const QString& text) { showStatus(field, text); };
+    m_host.pictureSink = [this](const QImage& picture) { m_viewerPage->showPicture(picture); };
+
+    m_parking = new QWidget(this);
+    m_parking->setObjectName(QStringLiteral("TabNormal"));
+    m_parking->hide();
+
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(6, 6, 6, 0);
+    row->setSpacing(6);
+    row->addWidget(buildTopicColumn());
+    row->addWidget(buildPages(), 1);
+    setCentralWidget(central);
+    buildMenus();
+    buildStatusBar();
+    attachCommands();
+
+    m_binder.onChange(q.WindowCaption, this, [this] { setWindowTitle(m_q.WindowCaption.text()); });
+    setAcceptDrops(true);
+    qApp->installEventFilter(this);
+
+    // The client area is the design's; the menu bar comes on top of it.
+    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    m_clock = new QTimer(this);
+    m_clock->setInterval(1000);
+    connect(m_clock, &QTimer::timeout, this, &MainWindow::showDate);
+    m_clock->start();
+    showDate();
+}
+
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+    detachCommands();
+    m_host.statusSink = nullptr;
+    m_host.pictureSink = nullptr;
+    m_host.setParentWindow(nullptr);
+}
+
+QWidget* MainWindow::buildTopicColumn()
+{
+    auto* column = new QWidget(this);
+    column->setObjectName(QStringLiteral("TopicColumn"));
+    column->setFixedWidth(112);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    for (const auto& topic : kTopicButtons) {
+        Button& model = m_q.*topic.model;
+        auto* button = new QPushButton(column);
+        button->setObjectName(model.name());
+        button->setMinimumHeight(38);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setFocusPolicy(Qt::NoFocus);
+        m_binder.bind(button, model);
+        layout->addWidget(button);
+    }
+    layout->addStretch(1);
+    auto* start = new QPushButton(column);
+    start->setObjectName(QStringLiteral("StartBtn"));
+    start->setMinimumHeight(48);
+    QFont bold = start->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.15);
+    start->setFont(bold);
+    start->setCursor(Qt::PointingHandCursor);
+    m_binder.bind(start, m_q.StartBtn);
+    layout->addWidget(start);
+    // Start stands 15 pixels above the bottom of the column.
+    layout->addSpacing(15);
+    return column;
+}
+
+QWidget* MainWindow::buildPages()
+{
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("PageControl2"));
+    m_pages->setDocumentMode(false);
+    m_viewerPage = new ViewerPage(m_q, m_binder, m_pages);
+    m_pages->addTab(m_viewerPage, QStringLiteral("Viewer"));
+    m_pages->addTab(placeholderPage("TabMask", QStringLiteral("Mask editor"), m_pages), QStringLiteral("Mask"));
+    QWidget* text = createTextPage(m_q, m_binder, m_pages);
+    m_pages->addTab(text, QStringLiteral("Text"));
+    const int video = m_pages->addTab(placeholderPage("TabVideo", QStringLiteral("Video player"), m_pages),
+                                      QStringLiteral("Video player"));
+    m_pages->setTabVisible(video, false);
+    m_pages->setCurrentIndex(0);
+    connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::pageChanged);
+    return m_pages;
+}
+
+void MainWindow::pageChanged(int index)
+{
+    // On the mask tab the viewer shows the move cursor.
+    const bool mask = m_pages->widget(index) && m_pages->widget(index)->objectName() == u"TabMask";
+    m_viewerPage->viewer()->viewport()->setCursor(mask ? Qt::SizeAllCursor : Qt::OpenHandCursor);
+}
+
+void MainWindow::buildStatusBar()
+{
+    auto* bar = statusBar();
+    bar->setSizeGripEnabled(false);
+    const struct {
+        const char* name;
+        Label Controls::*model;
+        int minWidth;
+        bool permanent;
+        bool stretch;
+    } fields[] = {
+        {"RAMPanel", &Controls::RAMPanel, 100, false, false},
+        {"projectPanel", &Controls::projectPanel, 50, false, false},
+        {"StatusPanel", &Controls::StatusPanel, 60, false, true},
+        {"ExclPanel", &Controls::ExclPanel, 0, true, false},
+        {"DataPanel", &Controls::DataPanel, 0, true, false},
+        {"TextFilePanel", &Controls::TextFilePanel, 0, true, false},
+        {"TypePanel", &Controls::TypePanel, 0, true, false},
+    };
+    for (const auto& f : fields) {
+        auto* label = new QLabel(bar);
+        label->setObjectName(QString::fromLatin1(f.name));
+        label->setMinimumWidth(f.minWidth);
+        label->setText((m_q.*f.model).text());
+        m_statusFields[label->objectName()] = label;
+        if (f.permanent)
+            bar->addPermanentWidget(label);
+        else
+            bar->addWidget(label, f.stretch ? 1 : 0);
+    }
+    auto* metric = new QComboBox(bar);
+    metric->setObjectName(QStringLiteral("CBMetric"));
+    metric->setFocusPolicy(Qt::NoFocus);
+    m_binder.bind(metric, m_q.CBMetric);
+    bar->addPermanentWidget(metric);
+    auto* date = new QLabel(bar);
+    date->setObjectName(QStringLiteral("DatePanel"));
+    date->setAlignment(Qt::AlignCenter);
+    m_statusFields[date->objectName()] = date;
+    bar->addPermanentWidget(date);
+}
+
+void MainWindow::showStatus(const QString& field, const QString& text)
+{
+    const auto it = m_statusFields.find(field);
+    if (it == m_statusFields.end())
+        return;
+    it->second->setText(text);
+    if (field == u"DatePanel")
+        it->second->setMinimumWidth(
+            std::max(ClockFieldWidth(text), it->second->fontMetrics().horizontalAdvance(text) + 12));
+}
+
+void MainWindow::showDate()
+{
+    const auto* progress = m_host.progressWindow();
+    const bool open = m_host.progressOpen();
+    ShowDate(m_q, open ? progress->value() : 0, open ? progress->maximum() : 0);
+}
+
+void MainWindow::startCommand(Control* sender)
+{
+    Starting(m_q, sender);
+    if (m_q.PictureReady && !m_q.RunInProgress)
+        m_viewerPage->setZoom();
+}
+
+void MainWindow::openTextFile(const QString& path)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    if (!QFileInfo(file).isFile())
+        return;
+    const int existing = static_cast<int>(m_q.RecentTextFiles.indexOf(file));
+    if (existing >= 0) {
+        ReOpenTextFile(m_q, existing);
+        return;
+    }
+    PushRecentTextFile(m_q, file);
+    ReOpenTextFile(m_q, 0);
+}
+
+void MainWindow::activateFromSecondStart(const QStringList& files)
+{
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+    for (const QString& file : files)
+        openTextFile(file);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_activated)
+        return;
+    m_activated = true;
+    // After the window is on the screen: the first activation and the notice.
+    QTimer::singleShot(0, this, [this] {
+        FirstActivation(m_q);
+        if (!m_q.ShowAdmin)
+            showStartupNotice();
+    });
+}
+
+void MainWindow::shutDown()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    m_clock->stop();
+    // A run under way stops at its next word.
+    m_q.ProgressRunning = false;
+    m_host.closeProgress();
+    if (m_toolWindow)
+        m_toolWindow->hide();
+    if (m_dataWindow)
+        m_dataWindow->hide();
+    QString error;
+    if (!ShutDownProgram(m_q, &error))
+        qWarning("Quillmark: the settings could not be written: %s", qPrintable(error));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    shutDown();
+    event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        for (const QUrl& url : event->mimeData()->urls())
+            if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile()) {
+                event->acceptProposedAction();
+                return;
+            }
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) {
+            openTextFile(url.toLocalFile());
+            break; // one text at a time, as the open dialog gives
+        }
+    event->acceptProposedAction();
+}
+
+void MainWindow::formKeyDown(int key, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
+{
+    const QWidget* page = m_pages->currentWidget();
+    const ShownPage shown = page == m_viewerPage                       ? ShownPage::Viewer
+                            : page && page->objectName() == u"TabMask" ? ShownPage::Mask
+                                                                       : ShownPage::Other;
+    const KeyDownActions a = FormKeyDownActions(key, modifiers, buttons, shown);
+    if (a.undoMask)
+        UndoMaskStroke(m_q);
+    if (a.eraseMode && !m_q.CBErase.checked()) {
+        // The mask pen erases while Shift is held.
+        m_q.CBErase.setChecked(true);
+        m_erasingByShift = true;
+    }
+    if (a.undoViewer)
+        ConfirmAndUndoViewer(m_q);
+    if (a.openPicture)
+        OpenPicture(m_q);
+    if (a.printPicture)
+        PrintPictureCommand(m_q);
+    if (a.savePicture)
+        SavePicture(m_q, nullptr);
+    if (a.ctrlMode)
+        m_viewerPage->viewer()->setCtrlMode(true);
+    m_viewerPage->setFactBoxActive(a.showFactBox);
+}
+
+void MainWindow::formKeyUp()
+{
+    if (m_erasingByShift) {
+        m_q.CBPen.setChecked(true);
+        m_erasingByShift = false;
+    }
+    m_viewerPage->viewer()->setCtrlMode(false);
+    m_viewerPage->setFactBoxActive(false);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The key preview: keys meant for this window or its children, before the
+    // focused control. Auto-repeat presses do not start commands again.
+    // A key travels up from the focused control through its parents; it is
+    // taken once, at its first receiver.
+    const QEvent::Type type = event->type();
+    QWidget* first = QApplication::focusWidget();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this && (watched == first || (!first && watched == this))) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (type == QEvent::KeyPress && !key->isAutoRepeat())
+            formKeyDown(key->key(), key->modifiers(), QGuiApplication::mouseButtons());
+        else if (type == QEvent::KeyRelease && !key->isAutoRepeat())
+            formKeyUp();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace qm

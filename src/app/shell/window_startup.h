@@ -1,8 +1,7 @@
 #pragma once
 
-// The desktop program's start-up and shutdown around the core: what the
-// window needs beyond StartCore (the settings file's preferences and the
-// recent-file lists), the first activation, and the shutdown steps.
+// The desktop program's start-up and shutdown: the core's steps, under the
+// names the window calls them by.
 
 #include <QString>
 
@@ -10,17 +9,18 @@ namespace qm {
 
 class Quillmark;
 
-// StartCore, then the settings file (ReadSettings) and the recent text and
-// exclusion lists; shows " Ready" and marks start-up as finished. False with
-// the reason when the program cannot start.
+// StartCore: folders, settings file, language, recent lists, masks, palettes,
+// default project, fonts; shows " Ready" and marks start-up as finished. False
+// with the reason when the program cannot start.
 bool StartProgram(Quillmark& q, QString* error);
 
-// The first activation of the main window: reads the current text file.
-// Later calls do nothing.
+// The first activation of the main window (FormActivate): reads the current
+// text file and runs the handlers the window's first showing needs. Later calls
+// do nothing.
 void FirstActivation(Quillmark& q);
 
-// The shutdown steps: writes the settings file and deletes the temporary mask
-// m_OnTheFly.jpg (every other mask stays). False with the reason when the
+// The shutdown steps (FormClose): writes the settings file, releases the
+// program's fonts and deletes the temporary mask m_OnTheFly.jpg (every other mask stays). False with the reason when the
 // settings could not be written; the mask is removed all the same.
 bool ShutDownProgram(Quillmark& q, QString* error = nullptr);
 

@@ -1,55 +1,37 @@
 #include "app/viewer/viewer_actions.h"
 
+#include "core/engine/selection_fill.h"
+#include "core/engine/word_inspection.h"
 #include "core/shell/messages.h"
 #include "core/state/quillmark.h"
 
 namespace qm {
 
-// The core's inspection, selection fill, undo and printing are wired here; until
-// they exist these do nothing.
-
 QString InspectWordText(Quillmark& q, QPoint at)
 {
-    (void)q;
-    (void)at;
-    return {};
+    const Inspection seen = InspectWordAt(q, at.x(), at.y());
+    return seen.done ? seen.label : QString();
 }
 
 void FillSelection(Quillmark& q, QRect area)
 {
-    (void)q;
-    (void)area;
+    FillSelectionWithWord(q, area);
 }
 
 bool ViewerHasUndoStep(const Quillmark& q)
 {
-    (void)q;
-    return false;
+    return q.ViewerUndo.valid;
 }
 
 QString ViewerUndoCaption(const Quillmark& q)
 {
-    (void)q;
-    return {};
-}
-
-void UndoViewer(Quillmark& q)
-{
-    (void)q;
+    return q.ViewerUndo.caption;
 }
 
 bool ConfirmAndUndoViewer(Quillmark& q)
 {
-    if (!ViewerHasUndoStep(q))
-        return false;
-    if (q.CBConfirmUndo.checked()) {
-        const QString question = q.lang.messages(41) + QStringLiteral(": \"") + ViewerUndoCaption(q) +
-                                 QStringLiteral("\".") + u'\r' + q.lang.messages(42);
-        if (MessageDlg(q, question, MessageKind::Confirmation, MessageButtons::YesNo) != PressedButton::Yes)
-            return false;
-    }
-    UndoViewer(q);
-    return true;
+    // The core asks the confirmation question itself.
+    return UndoViewerStep(q);
 }
 
 void PrintPictureCommand(Quillmark& q)

@@ -23,8 +23,6 @@ void FillSelection(Quillmark& q, QRect area);
 bool ViewerHasUndoStep(const Quillmark& q);
 // The caption of that step: the added word.
 QString ViewerUndoCaption(const Quillmark& q);
-// Undoes it and clears the undo history.
-void UndoViewer(Quillmark& q);
 
 // Ctrl+Z on the viewer tab: with " Ask for undo confirmation" ticked asks
 // first (messages 41 and 42, the word in quotes); No keeps the word. Does

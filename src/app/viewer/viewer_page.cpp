@@ -4,6 +4,7 @@
 #include "app/viewer/viewer_actions.h"
 #include "app/viewer/viewer_widget.h"
 #include "app/viewer/zoom_math.h"
+#include "core/engine/word_inspection.h"
 #include "core/state/quillmark.h"
 
 #include <QHBoxLayout>
@@ -112,6 +113,8 @@ void ViewerPage::viewerZoom(ZoomSender sender)
 void ViewerPage::setFactBoxActive(bool on)
 {
     m_factBoxActive = on;
+    // The core keeps the picked word only while the box is shown (Alt held).
+    m_q.FactBox.setVisible(on);
     if (!on)
         m_factBox->hide();
 }
@@ -132,12 +135,11 @@ void ViewerPage::mouseMoved(QPoint picturePoint, QPoint viewportPoint)
     }
     m_factBox->setText(text);
     m_factBox->adjustSize();
-    // Beside the pointer, kept inside the viewer.
-    QPoint at = viewportPoint + QPoint(16, 16);
-    const QSize room = m_viewer->viewport()->size();
-    at.setX(std::min(at.x(), room.width() - m_factBox->width()));
-    at.setY(std::min(at.y(), room.height() - m_factBox->height()));
-    m_factBox->move(at);
+    // Beside the pointer: above it in the lowest third, left of it in the
+    // rightmost third, so it never runs out of the viewer.
+    const QPoint corner =
+        PlaceInspectionBox(viewportPoint.x(), viewportPoint.y(), m_factBox->size(), m_viewer->viewport()->size());
+    m_factBox->move(corner);
     m_factBox->show();
     m_factBox->raise();
 }

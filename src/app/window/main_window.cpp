@@ -5,6 +5,7 @@
 #include "app/shell/window_startup.h"
 #include "app/viewer/key_rules.h"
 #include "app/viewer/viewer_actions.h"
+#include "app/video/video_player_page.h"
 #include "app/viewer/viewer_page.h"
 #include "app/viewer/viewer_widget.h"
 #include "app/window/panel_window.h"
@@ -156,8 +157,8 @@ QWidget* MainWindow::buildPages()
     m_pages->addTab(placeholderPage("TabMask", QStringLiteral("Mask editor"), m_pages), QStringLiteral("Mask"));
     QWidget* text = createTextPage(m_q, m_binder, m_pages);
     m_pages->addTab(text, QStringLiteral("Text"));
-    const int video = m_pages->addTab(placeholderPage("TabVideo", QStringLiteral("Video player"), m_pages),
-                                      QStringLiteral("Video player"));
+    m_videoPage = new VideoPlayerPage(m_q, m_binder, m_pages);
+    const int video = m_pages->addTab(m_videoPage, QStringLiteral("Video player"));
     m_pages->setTabVisible(video, false);
     m_pages->setCurrentIndex(0);
     connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::pageChanged);
@@ -236,6 +237,12 @@ void MainWindow::startCommand(Control* sender)
     Starting(m_q, sender);
     if (m_q.PictureReady && !m_q.RunInProgress)
         m_viewerPage->setZoom();
+    // A run that made a video shows it on the player page.
+    if (m_videoPage->takeNewVideo()) {
+        const int page = m_pages->indexOf(m_videoPage);
+        m_pages->setTabVisible(page, true);
+        m_pages->setCurrentIndex(page);
+    }
 }
 
 void MainWindow::openTextFile(const QString& path)

@@ -62,6 +62,7 @@ public:
 
     ViewerPage* viewerPage() const { return m_viewerPage; }
     QTabWidget* pageControl() const { return m_pages; }
+    class VideoPlayerPage* videoPage() const { return m_videoPage; }
     ControlBinder& binder() { return m_binder; }
     // Handles a key press or release as the window's key preview does.
     void formKeyDown(int key, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
@@ -99,6 +100,7 @@ private:
     QtHost& m_host;
     ControlBinder m_binder;
     ViewerPage* m_viewerPage = nullptr;
+    class VideoPlayerPage* m_videoPage = nullptr;
     QTabWidget* m_pages = nullptr;
     QWidget* m_parking = nullptr; // holds the panels no window shows (the hidden "Normal" tab)
     std::map<ToolPanel, QPointer<QWidget>> m_panels;

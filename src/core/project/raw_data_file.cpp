@@ -93,8 +93,11 @@ void markWordNumbers(Quillmark& q)
         const int angle = roundEven(static_cast<double>(e.Angle));
         RenderWordBitmap(q, e.Text, angle, e.FontIndex, Blur::Deferred);
         const std::vector<QPoint> cells = BuildBlurredFootprint(q.WordBitmap, q.CellSize, radius, scratch);
-        const int dx = roundEven(e.X / cell) - roundEven(q.WordBitmap.width() / cell / 2);
-        const int dy = roundEven(e.Y / cell) - roundEven(q.WordBitmap.height() / cell / 2);
+        // A bent word's position is its drawing origin, the bend offset away
+        // from the centre of its trial bitmap.
+        const QPoint centre = QPoint(e.X, e.Y) - q.WordBendOffset.value_or(QPoint());
+        const int dx = roundEven(centre.x() / cell) - roundEven(q.WordBitmap.width() / cell / 2);
+        const int dy = roundEven(centre.y() / cell) - roundEven(q.WordBitmap.height() / cell / 2);
         const std::uint32_t number = EncodeWordNumber(n);
         for (const QPoint& c : cells) {
             const int x = c.x() + dx;

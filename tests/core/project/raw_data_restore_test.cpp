@@ -44,6 +44,19 @@ protected:
     }
 };
 
+TEST_F(RawDataRestoreTest, BentWordsGetTheirNumbersWhereTheyWereDrawn)
+{
+    q().BendBox.setChecked(true);
+    start();
+    ASSERT_TRUE(q().PictureReady);
+    ASSERT_GT(q().PlacedCount, 5);
+    const QImage numbers = q().WordIndexMap.copy();
+    ASSERT_TRUE(WriteRawData(q()));
+    forgetPicture();
+    ASSERT_TRUE(ReadRawData(q()));
+    EXPECT_EQ(q().WordIndexMap, numbers) << "the inspection finds a bent word under its own letters";
+}
+
 TEST_F(RawDataRestoreTest, WrittenAndReadBackGivesTheSamePictureAndWords)
 {
     const QImage picture = q().CanvasBitmap.copy();

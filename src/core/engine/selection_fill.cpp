@@ -2,6 +2,7 @@
 
 #include "core/colour/word_colour.h"
 #include "core/engine/placement_search.h"
+#include "core/engine/redraw.h"
 #include "core/engine/word_drawing.h"
 #include "core/engine/word_sizing.h"
 #include "core/shell/messages.h"
@@ -355,12 +356,21 @@ bool UndoViewerStep(Quillmark& q)
         if (MessageDlg(q, question, MessageKind::Confirmation, MessageButtons::YesNo) != PressedButton::Yes)
             return false;
     }
-    q.Viewer.setImage(step.picture);
-    q.host().showPicture(step.picture);
+    // The fill drew on the viewer's picture only, so it shows CanvasBitmap
+    // again only after a redraw (a recolouring). Such a picture is not put back
+    // as it was before the fill: the list without the word is drawn again in
+    // its stored colours.
+    const bool redrawnSince = q.Viewer.image() == q.CanvasBitmap;
     if (!step.wordIndexMap.isNull())
         q.WordIndexMap = step.wordIndexMap;
     --q.PlacedCount;
     q.PlacedWords.resize(static_cast<size_t>(q.PlacedCount) + 1);
+    if (redrawnSince) {
+        RedrawTagloom(q, &q.RedrawBtn);
+    } else {
+        q.Viewer.setImage(step.picture);
+        q.host().showPicture(step.picture);
+    }
     step = ViewerUndoStep{};
     return true;
 }

@@ -54,7 +54,8 @@ FillResult FillSelectionWithWord(Quillmark& q, QRect selection);
 // Ctrl+Z on the viewer: takes back the last fill, after asking (messages 41
 // and 42) when CBConfirmUndo is checked. Restores the viewer's picture before
 // the fill and takes the filled word off PlacedWords; the undo step is then
-// gone. A step that no longer matches the placed-words list (a new picture was
+// gone. When the picture was redrawn since the fill (a recolouring), the list
+// without the word is redrawn in its stored colours instead. A step that no longer matches the placed-words list (a new picture was
 // made since) is dropped without a change. True when something was undone.
 bool UndoViewerStep(Quillmark& q);
 

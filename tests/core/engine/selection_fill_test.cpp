@@ -1,4 +1,5 @@
 #include "core/colour/word_colour.h"
+#include "core/engine/redraw.h"
 #include "core/engine/selection_fill.h"
 #include "core/engine/word_drawing.h"
 #include "core/type/font_choice.h"
@@ -214,6 +215,26 @@ TEST_F(SelectionFillTest, UndoAsksWhenToldAndTakesTheWordBack)
     // One step only: a second Ctrl+Z does nothing.
     EXPECT_FALSE(UndoViewerStep(q()));
     EXPECT_EQ(host.messages.size(), 2u);
+}
+
+TEST_F(SelectionFillTest, UndoAfterARecolouringRedrawsTheListWithoutTheWord)
+{
+    q().CanvasWidth = 400;
+    q().CanvasHeight = 300;
+    ASSERT_EQ(FillSelectionWithWord(q(), QRect(100, 100, 200, 60)), FillResult::Filled);
+    // A redraw recolours the picture (a new background shows it) after the fill.
+    q().BackPanel.setColour(0x203040);
+    RedrawTagloom(q(), nullptr);
+    ASSERT_EQ(q().Viewer.image().pixel(0, 0), ToArgb(0x203040));
+    ASSERT_TRUE(UndoViewerStep(q()));
+    EXPECT_EQ(q().PlacedCount, 0);
+    const QImage& shown = q().Viewer.image();
+    EXPECT_EQ(shown.pixel(0, 0), ToArgb(0x203040)) << "the recoloured background stays";
+    int other = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            other += shown.pixel(x, y) != ToArgb(0x203040) ? 1 : 0;
+    EXPECT_EQ(other, 0) << "the word is gone";
 }
 
 TEST_F(SelectionFillTest, UndoOfAStepThatNoLongerFitsTheListDoesNothing)

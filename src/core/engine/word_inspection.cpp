@@ -1,9 +1,11 @@
 #include "core/engine/word_inspection.h"
 
 #include "core/colour/word_colour.h"
+#include "core/engine/bent_chars.h"
 #include "core/engine/redraw.h"
 #include "core/engine/word_drawing.h"
 #include "core/state/quillmark.h"
+#include "core/type/bent_word.h"
 #include "core/type/font_choice.h"
 #include "platform/rounding.h"
 
@@ -87,10 +89,17 @@ bool RecolourPickedWord(Quillmark& q, std::uint32_t colour)
     font.colour = colour & 0xFFFFFFu;
     font.bold = q.BoldFlag != 0;
     font.italic = q.ItalicFlag != 0;
-    // The word is drawn over itself; bent words are drawn straight until
-    // character bending can draw them.
-    DrawWordRotated(copy, font, e.Text, 10.0f * e.Angle, static_cast<float>(e.X), static_cast<float>(e.Y),
-                    q.AntialiasFlag ? Antialias::On : Antialias::Off);
+    // The word is drawn over itself in the new colour; a bent word's letters
+    // take the colour too, so the exports show it.
+    if (q.BendBox.checked()) {
+        const BentCharRange letters = BentCharsOfWord(q, p);
+        for (int k = letters.first; k <= letters.last; ++k)
+            q.BentChars[static_cast<size_t>(k)].Color = font.colour;
+        DrawBentLetters(q, copy, font, e.X, e.Y, e.Text, e.Angle);
+    } else {
+        DrawWordRotated(copy, font, e.Text, 10.0f * e.Angle, static_cast<float>(e.X), static_cast<float>(e.Y),
+                        q.AntialiasFlag ? Antialias::On : Antialias::Off);
+    }
     q.Viewer.setImage(copy);
     e.Color = colour & 0xFFFFFFu;
     q.host().showPicture(copy);

@@ -1,5 +1,6 @@
 #include "core/shell/startup.h"
 
+#include "core/colour/colour_scheme.h"
 #include "core/colour/colour_variation.h"
 #include "core/colour/palettes.h"
 #include "core/colour/personal_colours.h"
@@ -45,6 +46,7 @@ void runStartHandlers(Quillmark& q)
 {
     GIFPalette(q, &q.GifColorBox);
     DefineColors(q);
+    CreateColors(q);
     VidBarChange(q, nullptr);
     SizeShapeChange(q, nullptr);
 }

@@ -1,5 +1,6 @@
 #include "engine_fixture.h"
 
+#include "core/engine/bent_chars.h"
 #include "core/engine/word_inspection.h"
 
 #include <cmath>
@@ -120,6 +121,25 @@ TEST_F(WordInspectionTest, NothingWithoutPlacedWords)
     q().FactLbl.setText(QStringLiteral("unchanged"));
     EXPECT_FALSE(InspectWordAt(q(), 10, 10).done);
     EXPECT_EQ(q().FactLbl.text(), QStringLiteral("unchanged"));
+}
+
+TEST_F(WordInspectionTest, RecolouringABentWordColoursItsLetters)
+{
+    q().BendBox.setChecked(true);
+    start();
+    ASSERT_TRUE(q().PictureReady);
+    q().PickedWord = 2;
+    const BentCharRange letters = BentCharsOfWord(q(), 2);
+    ASSERT_FALSE(letters.empty());
+    ASSERT_TRUE(RecolourPickedWord(q(), 0x0000FFu));
+    for (int k = letters.first; k <= letters.last; ++k)
+        EXPECT_EQ(q().BentChars[static_cast<size_t>(k)].Color, 0x0000FFu) << "letter " << k;
+    const QImage after = q().Viewer.image();
+    int red = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            red += after.pixel(x, y) == 0xFFFF0000u;
+    EXPECT_GT(red, 10) << "the letters are drawn again in the new colour";
 }
 
 TEST_F(WordInspectionTest, RecolouringDrawsThePickedWordInTheNewColour)

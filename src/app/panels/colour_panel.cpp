@@ -62,10 +62,6 @@ FoldingGroup* variationGroup(PanelKit& kit)
     strips->addWidget(small(in.swatch(q.BackShape, [&q] { BackShapeMouseUp(q); })));
     strips->addWidget(small(in.swatch(q.Panel12)));
     column->addLayout(strips);
-    QBoxLayout* edit = panelRow();
-    edit->addWidget(in.label(q.EditLbl));
-    edit->addWidget(in.image(q.EditImg, ImageFit::Stretch), 1);
-    column->addLayout(edit);
     QBoxLayout* use = panelRow();
     use->addWidget(in.check(q.ColorBox));
     use->addWidget(in.check(q.CBNoCols));

@@ -1,6 +1,7 @@
 #include "app/viewer/viewer_page.h"
 
 #include "app/binding/control_binder.h"
+#include "app/viewer/edit_strip.h"
 #include "app/viewer/viewer_actions.h"
 #include "app/viewer/viewer_widget.h"
 #include "app/viewer/zoom_math.h"
@@ -71,6 +72,26 @@ QWidget* ViewerPage::buildZoomPanel(ControlBinder& binder)
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     binder.bind(label, m_q.ZoomLbl);
     row->addWidget(label);
+    // Redraw and the edit panel: the colour strip recolours the picked word.
+    auto* editPanel = new QWidget(panel);
+    editPanel->setObjectName(QStringLiteral("EditPanel"));
+    auto* editRow = new QHBoxLayout(editPanel);
+    editRow->setContentsMargins(0, 0, 0, 0);
+    auto* editLabel = new QLabel(editPanel);
+    editLabel->setObjectName(QStringLiteral("EditLbl"));
+    binder.bind(editLabel, m_q.EditLbl);
+    editRow->addWidget(editLabel);
+    editRow->addWidget(new EditStrip(m_q, binder, editPanel));
+    binder.bindLook(editPanel, m_q.EditPanel);
+    row->addWidget(editPanel);
+    for (Button* model : {&m_q.RedrawBtn, &m_q.EditBtn}) {
+        auto* button = new QPushButton(panel);
+        button->setObjectName(model->name());
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setCursor(Qt::PointingHandCursor);
+        binder.bind(button, *model);
+        row->addWidget(button);
+    }
     return panel;
 }
 

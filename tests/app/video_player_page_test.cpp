@@ -55,6 +55,9 @@ TEST_F(VideoPlayerPageTest, ARunWithVideoShowsThePlayerAndPlaysIt)
     ASSERT_NE(time, nullptr);
     EXPECT_TRUE(time->text().startsWith(q().lang.interface(139) + QStringLiteral(": "))) << time->text().toStdString();
 
+    // QUILLMARK_PAGE_SHOT=file.png keeps a picture of the playing page to look at.
+    if (const QString shot = qEnvironmentVariable("QUILLMARK_PAGE_SHOT"); !shot.isEmpty())
+        w.grab().save(shot);
     page->findChild<QToolButton*>(QStringLiteral("StopBtn"))->click();
     EXPECT_FALSE(PlayerOf(q()).playing());
     EXPECT_EQ(PlayerOf(q()).position(), 0);

@@ -20,8 +20,9 @@ bool StartProgram(Quillmark& q, QString* error);
 void FirstActivation(Quillmark& q);
 
 // The shutdown steps (FormClose): writes the settings file, releases the
-// program's fonts and deletes the temporary mask m_OnTheFly.jpg (every other mask stays). False with the reason when the
-// settings could not be written; the mask is removed all the same.
+// program's fonts and deletes the temporary mask m_OnTheFly.jpg (every other
+// mask stays). False with the reason when the settings could not be written;
+// the mask is removed all the same.
 bool ShutDownProgram(Quillmark& q, QString* error = nullptr);
 
 // The error box text when start-up fails.

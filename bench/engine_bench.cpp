@@ -10,6 +10,7 @@
 // present, else a generated Zipf-distributed English-like text)
 
 #include "core/engine/word_drawing.h"
+#include "core/quiet_host.h"
 #include "core/shell/startup.h"
 #include "core/state/quillmark.h"
 #include "core/text/text_reading.h"
@@ -28,23 +29,12 @@
 
 namespace {
 
-class QuietHost : public qm::UiHost {
+// Times the placement: it announces itself with the last detail line and ends
+// by closing the progress window.
+class TimingHost : public qm::QuietHost {
 public:
-    qm::PressedButton messageBox(const QString& text, qm::MessageKind, qm::MessageButtons) override
-    {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        return qm::PressedButton::Ok;
-    }
-    std::optional<qm::FileChoice> openFileDialog(const qm::FileDialogRequest&) override { return std::nullopt; }
-    std::optional<qm::FileChoice> saveFileDialog(const qm::FileDialogRequest&) override { return std::nullopt; }
-    void openProgress(const QString&, int, std::function<void()>) override {}
-    // The placement announces itself with the last detail line and ends by
-    // closing the progress window: the time between is the placement's.
     void setProgressDetail(const QString&) override { placementStart = clock.nsecsElapsed(); }
-    void setProgressMaximum(int) override {}
-    void setProgressValue(int) override {}
     void closeProgress() override { placementEnd = clock.nsecsElapsed(); }
-    void processMessages() override {}
 
     QElapsedTimer clock;
     qint64 placementStart = 0;
@@ -138,7 +128,7 @@ int main(int argc, char** argv)
     qputenv("QUILLMARK_WORK", (sandbox.path() + QStringLiteral("/work")).toLocal8Bit());
     QGuiApplication app(argc, argv);
 
-    QuietHost host;
+    TimingHost host;
     host.clock.start();
     qm::Quillmark q(host);
     q.rng.fixSeed(1);

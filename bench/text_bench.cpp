@@ -4,6 +4,7 @@
 //   - BuildWordList on a 5 MB text and ReadText of a 1 MB text.
 // The texts follow a Zipf-like law over a generated vocabulary, as real texts do.
 
+#include "core/quiet_host.h"
 #include "core/shell/program_folders.h"
 #include "core/state/quillmark.h"
 #include "core/text/supersize.h"
@@ -24,23 +25,6 @@
 #include <vector>
 
 namespace {
-
-class QuietHost : public qm::UiHost {
-public:
-    qm::PressedButton messageBox(const QString& text, qm::MessageKind, qm::MessageButtons) override
-    {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        return qm::PressedButton::Yes;
-    }
-    std::optional<qm::FileChoice> openFileDialog(const qm::FileDialogRequest&) override { return std::nullopt; }
-    std::optional<qm::FileChoice> saveFileDialog(const qm::FileDialogRequest&) override { return std::nullopt; }
-    void openProgress(const QString&, int, std::function<void()>) override {}
-    void setProgressDetail(const QString&) override {}
-    void setProgressMaximum(int) override {}
-    void setProgressValue(int) override {}
-    void closeProgress() override {}
-    void processMessages() override {}
-};
 
 // Processor time of this process (user + system), in seconds: on a shared
 // machine it says more than the wall clock.
@@ -126,7 +110,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const qint64 superMiB = argc > 1 ? QByteArray(argv[1]).toLongLong() : 1024;
     QTemporaryDir dir;
-    QuietHost host;
+    qm::QuietHost host(qm::PressedButton::Yes);
     qm::Quillmark q(host);
     q.folders = qm::ResolveProgramFolders();
     ZipfText gen(200000);

@@ -12,6 +12,7 @@
 #include "core/engine/word_drawing.h"
 #include "core/output/video_maker.h"
 #include "core/output/video_plan.h"
+#include "core/quiet_host.h"
 #include "core/shell/startup.h"
 #include "core/state/quillmark.h"
 #include "core/type/font_choice.h"
@@ -24,23 +25,6 @@
 #include <cstdio>
 
 namespace {
-
-class QuietHost : public qm::UiHost {
-public:
-    qm::PressedButton messageBox(const QString& text, qm::MessageKind, qm::MessageButtons) override
-    {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        return qm::PressedButton::Ok;
-    }
-    std::optional<qm::FileChoice> openFileDialog(const qm::FileDialogRequest&) override { return std::nullopt; }
-    std::optional<qm::FileChoice> saveFileDialog(const qm::FileDialogRequest&) override { return std::nullopt; }
-    void openProgress(const QString&, int, std::function<void()>) override {}
-    void setProgressDetail(const QString&) override {}
-    void setProgressMaximum(int) override {}
-    void setProgressValue(int) override {}
-    void closeProgress() override {}
-    void processMessages() override {}
-};
 
 // Made-up words, word k occurring (distinct + 1 - k) times.
 QStringList wordText(int distinct)
@@ -97,7 +81,7 @@ int main(int argc, char** argv)
     qputenv("QUILLMARK_WORK", (sandbox.path() + QStringLiteral("/work")).toLocal8Bit());
     QGuiApplication app(argc, argv);
 
-    QuietHost host;
+    qm::QuietHost host;
     qm::Quillmark q(host);
     q.rng.fixSeed(1);
     QString error;

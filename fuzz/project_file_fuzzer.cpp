@@ -4,6 +4,7 @@
 // file held.
 
 #include "core/project/project_file.h"
+#include "core/quiet_host.h"
 #include "core/shell/startup.h"
 #include "core/state/quillmark.h"
 #include "platform/ini_file.h"
@@ -20,28 +21,11 @@
 
 namespace {
 
-// A host that answers every question with its default and shows nothing.
-class NullHost : public qm::UiHost {
-public:
-    qm::PressedButton messageBox(const QString&, qm::MessageKind, qm::MessageButtons) override
-    {
-        return qm::PressedButton::No;
-    }
-    std::optional<qm::FileChoice> openFileDialog(const qm::FileDialogRequest&) override { return std::nullopt; }
-    std::optional<qm::FileChoice> saveFileDialog(const qm::FileDialogRequest&) override { return std::nullopt; }
-    void openProgress(const QString&, int, std::function<void()>) override {}
-    void setProgressDetail(const QString&) override {}
-    void setProgressMaximum(int) override {}
-    void setProgressValue(int) override {}
-    void closeProgress() override {}
-    void processMessages() override {}
-};
-
 constexpr size_t kMaxInput = 64 * 1024;
 
 struct Program {
     QTemporaryDir folder;
-    NullHost host;
+    qm::QuietHost host{qm::PressedButton::No, false};
     std::unique_ptr<qm::Quillmark> q;
 };
 

@@ -2,6 +2,7 @@
 // text type, the word analysis with settings taken from the first bytes, the
 // frequency grid, the chosen words and the web-page cleaning.
 
+#include "core/quiet_host.h"
 #include "core/state/quillmark.h"
 #include "core/text/frequency_export.h"
 #include "core/text/text_reading.h"
@@ -13,23 +14,6 @@
 #include <cstdint>
 
 namespace {
-
-// A host that answers every question with its default and shows nothing.
-class NullHost : public qm::UiHost {
-public:
-    qm::PressedButton messageBox(const QString&, qm::MessageKind, qm::MessageButtons) override
-    {
-        return qm::PressedButton::No;
-    }
-    std::optional<qm::FileChoice> openFileDialog(const qm::FileDialogRequest&) override { return std::nullopt; }
-    std::optional<qm::FileChoice> saveFileDialog(const qm::FileDialogRequest&) override { return std::nullopt; }
-    void openProgress(const QString&, int, std::function<void()>) override {}
-    void setProgressDetail(const QString&) override {}
-    void setProgressMaximum(int) override {}
-    void setProgressValue(int) override {}
-    void closeProgress() override {}
-    void processMessages() override {}
-};
 
 constexpr size_t kSettingsBytes = 4;
 constexpr size_t kMaxInput = 64 * 1024; // larger inputs only slow the search down
@@ -54,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < kSettingsBytes || size > kMaxInput)
         return 0;
-    static NullHost host;
+    static qm::QuietHost host(qm::PressedButton::No, false);
     qm::Quillmark q(host);
     q.rng.fixSeed(1);
     applySettings(q, data);

@@ -9,6 +9,7 @@
 // Usage: engine_bench [TEXT_FILE]   (default: resources/sample/sample.txt when
 // present, else a generated Zipf-distributed English-like text)
 
+#include "bench_sandbox.h"
 #include "core/engine/word_drawing.h"
 #include "core/quiet_host.h"
 #include "core/shell/startup.h"
@@ -121,11 +122,7 @@ double drawFloorMs(qm::Quillmark& q)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir sandbox;
-    qputenv("QUILLMARK_DATA", (sandbox.path() + QStringLiteral("/data")).toLocal8Bit());
-    qputenv("QUILLMARK_DOCUMENTS", (sandbox.path() + QStringLiteral("/docs")).toLocal8Bit());
-    qputenv("QUILLMARK_WORK", (sandbox.path() + QStringLiteral("/work")).toLocal8Bit());
+    const BenchSandbox sandbox;
     QGuiApplication app(argc, argv);
 
     TimingHost host;

@@ -9,6 +9,7 @@
 // Leaves the frames 0, 60 and 120 of the imploding video as
 // video_bench_frame_000.png, _060.png and _120.png in the current folder.
 
+#include "bench_sandbox.h"
 #include "core/engine/word_drawing.h"
 #include "core/output/video_maker.h"
 #include "core/output/video_plan.h"
@@ -74,11 +75,7 @@ double perWordFramesPerSecond(qm::Quillmark& q, const qm::VideoPlan& plan)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir sandbox;
-    qputenv("QUILLMARK_DATA", (sandbox.path() + QStringLiteral("/data")).toLocal8Bit());
-    qputenv("QUILLMARK_DOCUMENTS", (sandbox.path() + QStringLiteral("/docs")).toLocal8Bit());
-    qputenv("QUILLMARK_WORK", (sandbox.path() + QStringLiteral("/work")).toLocal8Bit());
+    const BenchSandbox sandbox;
     QGuiApplication app(argc, argv);
 
     qm::QuietHost host;

@@ -56,23 +56,16 @@ bool prepareWords(Quillmark& q)
     return true;
 }
 
-// Canvas and placement. An error inside is caught without a message: the run
-// stops where it was and the previous PictureReady stands.
+// Canvas and placement; an error inside stops the run where it was.
 void protectedBlock(Quillmark& q)
 {
     q.LastRunError.clear();
-    try {
+    RunCaught(q, [&q] {
         PrepareCanvas(q);
         if (!q.RestoringPicture)
             PlaceWords(q);
         q.SaveData.setEnabled(true);
-    } catch (const std::exception& e) {
-        q.LastRunError = QString::fromStdString(e.what());
-        CloseProgress(q);
-    } catch (...) {
-        q.LastRunError = QStringLiteral("unexpected error");
-        CloseProgress(q);
-    }
+    });
 }
 
 // Clears RunInProgress if an error from outside the protected block leaves the
@@ -150,6 +143,19 @@ void Starting(Quillmark& q, Control* sender)
     q.TextDirty = false;
     q.ProgressRunning = false;
     q.StatusPanel.setText(q.lang.interface(61));
+}
+
+void RunCaught(Quillmark& q, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::exception& e) {
+        q.LastRunError = QString::fromStdString(e.what());
+        CloseProgress(q);
+    } catch (...) {
+        q.LastRunError = QStringLiteral("unexpected error");
+        CloseProgress(q);
+    }
 }
 
 void FinishRun(Quillmark& q)

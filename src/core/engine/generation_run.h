@@ -3,6 +3,8 @@
 // The Start command: from the current text and settings to a finished picture
 // in CanvasBitmap and the list of placed words.
 
+#include <functional>
+
 namespace qm {
 
 class Quillmark;
@@ -15,6 +17,11 @@ void Starting(Quillmark& q, Control* sender);
 // True without a mask, or when at least 0.5 % of the shown mask's pixels are
 // opaque white.
 bool CheckMaskRoom(const Quillmark& q);
+
+// Runs a run's canvas and placement `step` so that an error inside ends it
+// quietly: the reason goes to LastRunError and the progress window closes; the
+// previous PictureReady stands. Leaves LastRunError as it is when nothing fails.
+void RunCaught(Quillmark& q, const std::function<void()>& step);
 
 // The last step of the placement: closes the progress window, keeps the picture
 // for a later "Mask 2" run, shows it and marks it ready.

@@ -1,17 +1,17 @@
 #include "core/colour/palettes.h"
 #include "core/engine/canvas_grid.h"
+#include "core/engine/generation_run.h"
 #include "core/engine/picture_runs.h"
 #include "core/engine/placement_search.h"
 #include "core/engine/word_sizing.h"
-#include "core/shell/messages.h"
 #include "core/output/video_maker.h"
+#include "core/shell/messages.h"
 #include "core/state/quillmark.h"
 #include "core/text/exclusions.h"
 #include "core/text/text_reading.h"
 #include "core/text/word_list.h"
 
 #include <algorithm>
-#include <exception>
 #include <vector>
 
 namespace qm {
@@ -95,16 +95,10 @@ void takeCombined(Quillmark& q, const std::vector<SourceWord>& all)
 void placeCombined(Quillmark& q)
 {
     q.LastRunError.clear();
-    try {
+    RunCaught(q, [&q] {
         PrepareCanvas(q);
         PlaceWords(q);
-    } catch (const std::exception& e) {
-        q.LastRunError = QString::fromStdString(e.what());
-        CloseProgress(q);
-    } catch (...) {
-        q.LastRunError = QStringLiteral("unexpected error");
-        CloseProgress(q);
-    }
+    });
 }
 
 } // namespace

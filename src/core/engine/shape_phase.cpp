@@ -1,10 +1,9 @@
 #include "core/engine/canvas_grid.h"
+#include "core/engine/generation_run.h"
 #include "core/engine/picture_runs.h"
 #include "core/engine/placement_search.h"
 #include "core/shell/messages.h"
 #include "core/state/quillmark.h"
-
-#include <exception>
 
 namespace qm {
 
@@ -19,16 +18,10 @@ void RunShapePhase(Quillmark& q)
     SetProgressDetail(q, q.lang.messages(11) + QStringLiteral("..."));
     q.StatusPanel.setText(q.lang.interface(60) + QStringLiteral("..."));
     SetGauge(q, 2);
-    try {
+    RunCaught(q, [&q] {
         PrepareCanvas(q);
         PlaceWords(q);
-    } catch (const std::exception& e) {
-        q.LastRunError = QString::fromStdString(e.what());
-        CloseProgress(q);
-    } catch (...) {
-        q.LastRunError = QStringLiteral("unexpected error");
-        CloseProgress(q);
-    }
+    });
 }
 
 } // namespace qm

@@ -21,7 +21,59 @@ int ItalicBtnWidth(const LanguageTexts& texts)
     return 8 * static_cast<int>((texts.interface(4) + u' ').size());
 }
 
+QString NamedCaption(const IniFile& file, const QString& name)
+{
+    return file.readString(QLatin1String(kCaptionsSection), name);
+}
+
 namespace {
+
+// Texts that the numbered sections do not carry come from the section
+// "captions", under the design name of their control. A combo box takes its
+// entries from there, separated by "|", and keeps the entry it shows (without
+// its change handler: renaming entries is not a choice). A missing key leaves
+// the control as it is.
+void applyNamedCaptions(Quillmark& q, const IniFile& file)
+{
+    for (Control* c : q.allControls()) {
+        const QString text = NamedCaption(file, c->name());
+        if (text.isEmpty())
+            continue;
+        if (auto* label = dynamic_cast<Label*>(c)) {
+            label->setText(text);
+        } else if (auto* combo = dynamic_cast<ComboBox*>(c)) {
+            QStringList items = text.split(u'|');
+            for (int i = static_cast<int>(items.size()); i < combo->count(); ++i)
+                items.append(combo->item(i)); // entries the language does not name keep theirs
+            const int shown = combo->itemIndex();
+            Handler handler = std::move(combo->onChange);
+            combo->onChange = nullptr;
+            combo->setItems(items);
+            combo->setItemIndex(shown);
+            combo->onChange = std::move(handler);
+        } else {
+            c->setCaption(text);
+        }
+    }
+}
+
+// The column heads of the two word grids, once a list has filled them: the
+// language texts among them follow the language.
+void applyGridHeads(Quillmark& q)
+{
+    const LanguageTexts& t = q.lang;
+    if (q.StringGrid.rowCount() > 0 && !q.StringGrid.cell(1, 0).isEmpty()) {
+        q.StringGrid.setCell(1, 0, t.interface(233));
+        q.StringGrid.setCell(2, 0, t.interface(79));
+        q.StringGrid.setCell(3, 0, t.interface(234));
+        q.StringGrid.notifyChanged();
+    }
+    if (q.FreqGrid.rowCount() > 0 && !q.FreqGrid.cell(1, 0).isEmpty()) {
+        q.FreqGrid.setCell(1, 0, t.interface(233));
+        q.FreqGrid.setCell(3, 0, t.interface(79));
+        q.FreqGrid.notifyChanged();
+    }
+}
 
 void applyCaptionTable(Quillmark& q)
 {
@@ -93,10 +145,12 @@ void ReadLanguageFile(Quillmark& q)
     IniFile file;
     file.load(LanguageFilePath(q)); // a missing file leaves every text empty
     q.lang.load(file);
+    applyNamedCaptions(q, file);
     applyCaptionTable(q);
     applyBuiltCaptions(q);
     applyStateCaptions(q);
     applySizingLists(q);
+    applyGridHeads(q);
 }
 
 void ApplyMainHints(Quillmark& q)

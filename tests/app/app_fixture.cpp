@@ -24,6 +24,8 @@ PressedButton TestHost::messageBox(const QString& text, MessageKind, MessageButt
 std::optional<FileChoice> TestHost::openFileDialog(const FileDialogRequest&)
 {
     ++fileDialogs;
+    if (onFileDialog)
+        onFileDialog();
     if (fileAnswers.empty())
         return std::nullopt;
     auto a = fileAnswers.front();

@@ -110,8 +110,8 @@ void collectActions(Texts& texts, const QString& where, const QWidget* holder)
     for (QAction* action : holder->actions()) {
         if (action->isSeparator() || inDataWidget(action) || (action->menu() && inDataWidget(action->menu())))
             continue;
-        put(texts, where + QStringLiteral("/action:") + nameOf(action->menu() ? action->menu() : action),
-            action->text());
+        const QObject* named = action->menu() ? static_cast<const QObject*>(action->menu()) : action;
+        put(texts, where + QStringLiteral("/action:") + nameOf(named), action->text());
         put(texts, where + QStringLiteral("/tip:") + nameOf(action), action->toolTip() == action->text()
                                                                          ? QString()
                                                                          : action->toolTip());
@@ -168,6 +168,11 @@ protected:
     // run with its progress window. Texts of modal dialogs land in `modal`.
     void openEveryWindow(MainWindow& w, Texts& modal)
     {
+        // Windows built on demand are built again, in the language of the moment.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != &w && window->isVisible() && !qobject_cast<QMenu*>(window))
+                window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (int p = 0; *toolPanelInfo(static_cast<ToolPanel>(p)).command; ++p)
             w.changeTab(static_cast<ToolPanel>(p));
         QTimer closer;

@@ -112,8 +112,8 @@ PressedButton QtHost::messageBox(const QString& text, MessageKind kind, MessageB
         break;
     case MessageButtons::YesNo: {
         const auto named = [this](const char* key, const QString& fallback) {
-            const QString text = m_captions ? m_captions->text(QLatin1String(key)) : QString();
-            return text.isEmpty() ? fallback : text;
+            const QString own = m_captions ? m_captions->text(QLatin1String(key)) : QString();
+            return own.isEmpty() ? fallback : own;
         };
         box.addButton(QMessageBox::Yes)->setText(named("YesBtn", box.button(QMessageBox::Yes)->text()));
         box.addButton(QMessageBox::No)->setText(named("NoBtn", box.button(QMessageBox::No)->text()));

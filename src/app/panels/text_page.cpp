@@ -145,8 +145,8 @@ QWidget* controlsColumn(PanelKit& kit)
                           scroll->verticalScrollBar()->sizeHint().width() + 2;
         scroll->setFixedWidth(width);
     };
-    fit();
-    kit.onLanguageChange(scroll, [fit] { QTimer::singleShot(0, fit); });
+    // Again once the window gave every widget its text, and at every language change.
+    kit.onLanguageChange(scroll, [scroll, fit] { QTimer::singleShot(0, scroll, fit); });
     return scroll;
 }
 

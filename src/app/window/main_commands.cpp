@@ -218,7 +218,12 @@ void MainWindow::contactUs()
 
 void MainWindow::openUrlCommand()
 {
-    const auto address = m_q.host().inputDialog(QStringLiteral("URL"), QStringLiteral("Web page:"), m_q.URL.text());
+    const auto named = [this](const char* key, const char* fallback) {
+        const QString text = m_captions.text(QLatin1String(key));
+        return text.isEmpty() ? QString::fromLatin1(fallback) : text;
+    };
+    const auto address = m_q.host().inputDialog(named("URLDialog", "URL"), named("URLPrompt", "Web page:"),
+                                                m_q.URL.text());
     if (!address || address->trimmed().isEmpty())
         return;
     m_q.URL.setText(address->trimmed());

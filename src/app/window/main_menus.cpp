@@ -166,6 +166,11 @@ void MainWindow::reloadLanguage(int position)
     retranslate();
 }
 
+QString MainWindow::languagesFolder() const
+{
+    return m_q.folders.LanguagesFolder;
+}
+
 void MainWindow::retranslate()
 {
     m_captions.load(LanguageFilePath(m_q));
@@ -263,7 +268,7 @@ void MainWindow::buildToolBar()
 
 void MainWindow::applyIcons()
 {
-    const QColor ink = palette().color(QPalette::ButtonText);
+    const QColor ink = QApplication::palette().color(QPalette::ButtonText);
     for (const auto& entry : kCommandIcons) {
         const QString name = QString::fromLatin1(entry.command);
         const QIcon icon = ThemeIcon(QString::fromLatin1(entry.icon), ink);

@@ -344,7 +344,7 @@ void MainWindow::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
 }
 
-void MainWindow::formKeyDown(int key, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
+bool MainWindow::formKeyDown(int key, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
 {
     const QWidget* page = m_pages->currentWidget();
     const ShownPage shown = page == m_viewerPage                       ? ShownPage::Viewer
@@ -369,6 +369,7 @@ void MainWindow::formKeyDown(int key, Qt::KeyboardModifiers modifiers, Qt::Mouse
     if (a.ctrlMode)
         m_viewerPage->viewer()->setCtrlMode(true);
     m_viewerPage->setFactBoxActive(a.showFactBox);
+    return a.undoMask || a.undoViewer || a.openPicture || a.printPicture || a.savePicture;
 }
 
 void MainWindow::formKeyUp()
@@ -395,8 +396,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this && (watched == first || (!first && watched == this))) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (type == QEvent::KeyPress && !key->isAutoRepeat())
-            formKeyDown(key->key(), key->modifiers(), QGuiApplication::mouseButtons());
+        // A key that ran a command goes no further: on its way up through the
+        // parents it would meet a window that lost its focus to the command's
+        // dialog, and run the command again.
+        if (type == QEvent::KeyPress && !key->isAutoRepeat() &&
+            formKeyDown(key->key(), key->modifiers(), QGuiApplication::mouseButtons()))
+            return true;
         else if (type == QEvent::KeyRelease && !key->isAutoRepeat())
             formKeyUp();
     }

@@ -67,8 +67,9 @@ public:
     QTabWidget* pageControl() const { return m_pages; }
     class VideoPlayerPage* videoPage() const { return m_videoPage; }
     ControlBinder& binder() { return m_binder; }
-    // Handles a key press or release as the window's key preview does.
-    void formKeyDown(int key, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+    // Handles a key press or release as the window's key preview does; true when
+    // the key ran a command (undo, open, print, save).
+    bool formKeyDown(int key, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
     void formKeyUp();
 
     // --- Texts and icons ---------------------------------------------------------------
@@ -77,6 +78,8 @@ public:
     // Reads the current language's widget texts and gives them to every window.
     void retranslate();
     QToolBar* toolBar() const { return m_toolBar; }
+    // The folder of the language files, whose names the "Language" submenu lists.
+    QString languagesFolder() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -244,6 +244,8 @@ TEST_F(WindowLanguagesTest, EveryShownTextChangesWithTheLanguage)
     const auto compare = [&](const Texts& en, const Texts& de) {
         for (const auto& [where, text] : en) {
             const auto it = de.find(where);
+            if (where == u"Form1:title")
+                continue; // the program's name and the name of the text file
             if (it == de.end())
                 missing.append(where + QStringLiteral(" = ") + text);
             else if (it->second == text && !sameInEveryLanguage(text))
@@ -318,7 +320,17 @@ TEST_F(WindowLanguagesTest, EveryWindowMakesRoomForTheGermanTexts)
         ASSERT_NE(window, nullptr);
         check(window);
     }
-    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " widgets are cut off:\n" << cut.join(u'\n').toStdString();
+    QString areas;
+    for (auto* area : w.findChildren<QScrollArea*>())
+        if (area->widget())
+            areas += QStringLiteral("%1: %2 wide, view %3, page %4 needs %5\n")
+                         .arg(pathOf(area))
+                         .arg(area->width())
+                         .arg(area->viewport()->width())
+                         .arg(area->widget()->width())
+                         .arg(area->widget()->minimumSizeHint().width());
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " widgets are cut off:\n"
+                               << cut.join(u'\n').toStdString() << areas.toStdString();
 }
 
 } // namespace

@@ -140,11 +140,7 @@ QWidget* controlsColumn(PanelKit& kit)
     scroll->setWidget(page);
     // As wide as its texts need in the current language (and the scroll bar):
     // nothing is cut off, the grids take the rest.
-    const auto fit = [scroll, page] {
-        const int width = std::max(300, page->minimumSizeHint().width()) +
-                          scroll->verticalScrollBar()->sizeHint().width() + 2;
-        scroll->setFixedWidth(width);
-    };
+    const auto fit = [scroll] { scroll->setFixedWidth(std::max(300, panelMinimumWidth(scroll))); };
     // Again once the window gave every widget its text, and at every language change.
     kit.onLanguageChange(scroll, [scroll, fit] { QTimer::singleShot(0, scroll, fit); });
     return scroll;

@@ -2,6 +2,7 @@
 // windows, and the short shell commands (folders, help, contact, about, skin).
 
 #include "app/host/qt_host.h"
+#include "app/panels/panel_kit.h"
 #include "app/viewer/viewer_actions.h"
 #include "app/viewer/viewer_page.h"
 #include "app/viewer/viewer_widget.h"
@@ -119,7 +120,8 @@ void MainWindow::openPanel(PanelWindow*& window, bool& open, ToolPanel panel, co
     }
     QWidget* content = panelFor(panel);
     // The design size, or more where the texts of the language need it.
-    const QSize size = toolPanelInfo(panel).designSize.expandedTo(content->minimumSizeHint());
+    const QSize size =
+        toolPanelInfo(panel).designSize.expandedTo(QSize(panelMinimumWidth(content), content->minimumSizeHint().height()));
     if (!window) {
         window = new PanelWindow(this);
         window->setObjectName(panel == ToolPanel::Preferences ? QStringLiteral("DataWindow")

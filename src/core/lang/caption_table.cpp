@@ -18,8 +18,6 @@ constexpr CaptionPair kMainCaptions[] = {
     {"ShapeBtn", 53},        // topic button "Shape"
     {"PrefsBtn", 262},       // interface 162: menu item and data window "Preferences"
     {"SuperBtn", 345},       // interface 245: menu item and tool window "Supersize text files"
-    {"CBVidRot", 219},       // interface 119: " Rotation" of the video words
-    {"CBVidSize", 220},      // interface 120: " Size" of the video words
 };
 
 constexpr HintPair kMainHints[] = {

@@ -156,8 +156,10 @@ void ReadLanguageFile(Quillmark& q)
 void ApplyMainHints(Quillmark& q)
 {
     for (const HintPair& p : MainHintTable())
-        if (Control* c = q.findControl(QLatin1String(p.control)))
+        if (Control* c = q.findControl(QLatin1String(p.control))) {
             c->setHint(q.lang.hint(p.hint));
+            c->notifyChanged(); // the widget shows the new hint now
+        }
 }
 
 } // namespace qm

@@ -27,11 +27,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 
 #include <map>
 
@@ -287,9 +289,14 @@ TEST_F(WindowLanguagesTest, EveryWindowMakesRoomForTheGermanTexts)
                 continue;
             const bool text = qobject_cast<QAbstractButton*>(c) || qobject_cast<QGroupBox*>(c) ||
                               (qobject_cast<QLabel*>(c) && !static_cast<QLabel*>(c)->wordWrap());
-            if (!text)
-                continue;
-            const QSize need = c->minimumSizeHint();
+            auto* tool = qobject_cast<QToolButton*>(c);
+            if (!text || (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull()))
+                continue; // no text shown
+            // A push or tool button needs its text and a little margin; the
+            // others their own minimum (check mark, frame and text).
+            QSize need = c->minimumSizeHint();
+            if (qobject_cast<QPushButton*>(c) || qobject_cast<QToolButton*>(c))
+                need.setWidth(c->fontMetrics().horizontalAdvance(static_cast<QAbstractButton*>(c)->text()) + 6);
             if (c->width() < need.width() - 1)
                 cut.append(pathOf(c) + QStringLiteral(": %1 of %2 pixels wide").arg(c->width()).arg(need.width()));
             // Inside every scroll area's view and the window itself.

@@ -45,9 +45,8 @@ QGroupBox* sizingGroup(PanelKit& kit)
     QFont small = down->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     down->setFont(small);
-    // At least the design's 28 x 26, and as large as the big letter needs.
     for (QToolButton* b : {up, down})
-        b->setFixedSize(b->sizeHint().expandedTo(QSize(28, 26)));
+        b->setFixedSize(28, 26);
     base->addWidget(up);
     base->addWidget(down);
     base->addWidget(in.combo(q.SizeEngineBox), 2);

@@ -218,6 +218,8 @@ void MainWindow::buildStatusBar()
     auto* metric = new QComboBox(bar);
     metric->setObjectName(QStringLiteral("CBMetric"));
     metric->setFocusPolicy(Qt::NoFocus);
+    // As wide as its entries in every language ("Metric", "Metrisch").
+    metric->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_binder.bind(metric, m_q.CBMetric);
     bar->addPermanentWidget(metric);
     auto* date = new QLabel(bar);

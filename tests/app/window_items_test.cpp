@@ -188,9 +188,10 @@ TEST_F(WindowItemsTest, OneAndTwoTimesKeepTheCentreOfThePicture)
 
 TEST_F(WindowItemsTest, AClickInTheSkinListPicksTheEntryUnderThePointer)
 {
-    SkinDialog dialog(QStringLiteral("Choose a skin"), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                                                         QStringLiteral("D"), QStringLiteral("E")},
-                      0, QStringLiteral("OK"), QStringLiteral("Cancel"));
+    SkinDialog dialog(
+        QStringLiteral("Choose a skin"),
+        {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E")}, 0,
+        QStringLiteral("OK"), QStringLiteral("Cancel"));
     dialog.show();
     settle();
     for (const int row : {3, 1, 4}) {

@@ -54,16 +54,21 @@ const QStringList kSameInEveryLanguage = {
 // Widgets that show the user's data, not the program's words: file, font, mask
 // and palette names, the words of a text, the clock and memory, codec names.
 const QStringList kDataWidgets = {
-    QStringLiteral("DatePanel"),     QStringLiteral("RAMPanel"),     QStringLiteral("TextFilePanel"),
-    QStringLiteral("projectPanel"),  QStringLiteral("DataPanel"),    QStringLiteral("TypePanel"),
-    QStringLiteral("MaskBox"),       QStringLiteral("GifColorBox"),  QStringLiteral("GifColorEduBox"),
-    QStringLiteral("FontsBox"),      QStringLiteral("FontsSelBox"),  QStringLiteral("SelFontsList"),
-    QStringLiteral("FontSizeBox"),   QStringLiteral("VideoSizesBox"), QStringLiteral("VideoTypeBox"),
-    QStringLiteral("CodecBox"),      QStringLiteral("UsedChars"),    QStringLiteral("SuperListBox"),
-    QStringLiteral("Opentextfile1"), QStringLiteral("Openexclusionlist1"), QStringLiteral("Language1"),
-    QStringLiteral("FactLbl"),       QStringLiteral("EditLbl"),      QStringLiteral("Label2"),
-    QStringLiteral("VersionLbl"),    QStringLiteral("MakerLbl"),     QStringLiteral("ColorShiftLbl"),
-    QStringLiteral("ZoomLbl"),       QStringLiteral("SkinList"),
+    QStringLiteral("DatePanel"),      QStringLiteral("RAMPanel"),
+    QStringLiteral("TextFilePanel"),  QStringLiteral("projectPanel"),
+    QStringLiteral("DataPanel"),      QStringLiteral("TypePanel"),
+    QStringLiteral("MaskBox"),        QStringLiteral("GifColorBox"),
+    QStringLiteral("GifColorEduBox"), QStringLiteral("FontsBox"),
+    QStringLiteral("FontsSelBox"),    QStringLiteral("SelFontsList"),
+    QStringLiteral("FontSizeBox"),    QStringLiteral("VideoSizesBox"),
+    QStringLiteral("VideoTypeBox"),   QStringLiteral("CodecBox"),
+    QStringLiteral("UsedChars"),      QStringLiteral("SuperListBox"),
+    QStringLiteral("Opentextfile1"),  QStringLiteral("Openexclusionlist1"),
+    QStringLiteral("Language1"),      QStringLiteral("FactLbl"),
+    QStringLiteral("EditLbl"),        QStringLiteral("Label2"),
+    QStringLiteral("VersionLbl"),     QStringLiteral("MakerLbl"),
+    QStringLiteral("ColorShiftLbl"),  QStringLiteral("ZoomLbl"),
+    QStringLiteral("SkinList"),
 };
 
 bool inDataWidget(const QObject* object)
@@ -114,9 +119,8 @@ void collectActions(Texts& texts, const QString& where, const QWidget* holder)
             continue;
         const QObject* named = action->menu() ? static_cast<const QObject*>(action->menu()) : action;
         put(texts, where + QStringLiteral("/action:") + nameOf(named), action->text());
-        put(texts, where + QStringLiteral("/tip:") + nameOf(action), action->toolTip() == action->text()
-                                                                         ? QString()
-                                                                         : action->toolTip());
+        put(texts, where + QStringLiteral("/tip:") + nameOf(action),
+            action->toolTip() == action->text() ? QString() : action->toolTip());
     }
 }
 
@@ -306,9 +310,8 @@ TEST_F(WindowLanguagesTest, EveryWindowMakesRoomForTheGermanTexts)
                     visible &= QRect(p->parentWidget()->mapTo(window, QPoint(0, 0)), p->parentWidget()->size());
             const QRect at(c->mapTo(window, QPoint(0, 0)), c->size());
             if (at.right() > visible.right() + 1)
-                cut.append(pathOf(c) + QStringLiteral(": its right edge at %1 is past %2")
-                                           .arg(at.right())
-                                           .arg(visible.right()));
+                cut.append(pathOf(c) +
+                           QStringLiteral(": its right edge at %1 is past %2").arg(at.right()).arg(visible.right()));
         }
     };
     // The main window on each of its pages.

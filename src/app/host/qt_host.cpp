@@ -8,8 +8,8 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -71,7 +71,7 @@ std::optional<FileChoice> runFileDialog(QWidget* parent, const FileDialogRequest
 } // namespace
 
 std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const FileDialogRequest& request,
-                                           QFileDialog::AcceptMode mode)
+                                            QFileDialog::AcceptMode mode)
 {
     QString folder = request.initialFolder;
     QString name = request.fileName;
@@ -234,13 +234,12 @@ void QtHost::openWithDefaultProgram(const QString& path)
         messageBox((text.isEmpty() ? QStringLiteral("No program on this computer could open %1") : text).arg(path),
                    MessageKind::Warning, MessageButtons::Ok);
     };
-    QObject::connect(opener, &QProcess::finished, &m_openers,
-                     [opener, failed](int code, QProcess::ExitStatus status) {
-                         if (status != QProcess::NormalExit || code != 0)
-                             failed();
-                         else
-                             opener->deleteLater();
-                     });
+    QObject::connect(opener, &QProcess::finished, &m_openers, [opener, failed](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || code != 0)
+            failed();
+        else
+            opener->deleteLater();
+    });
     QObject::connect(opener, &QProcess::errorOccurred, &m_openers, [failed](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             failed();

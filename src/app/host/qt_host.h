@@ -81,7 +81,7 @@ private:
 // The file dialog of a request, not yet shown: it starts in the request's folder,
 // or at home when that folder does not exist, with the proposed name filled in.
 std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const FileDialogRequest& request,
-                                           QFileDialog::AcceptMode mode);
+                                            QFileDialog::AcceptMode mode);
 
 // The message box's text in Qt's form: the design writes "\r" or "\r\n" for a
 // line break.

@@ -20,8 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QSlider>
 #include <QScrollBar>
+#include <QSlider>
 #include <QSplitter>
 #include <QTimer>
 
@@ -195,9 +195,8 @@ QGroupBox* frequencyGroup(PanelKit& kit, const TextPageHooks& hooks)
     QAction* saveFreq = menu->addAction(QString());
     saveFreq->setObjectName(QStringLiteral("SaveFreqFile1"));
     QObject::connect(saveFreq, &QAction::triggered, menu, [&q] { SaveFreqFile(q, q.CurrentTextEncoding); });
-    kit.onLanguageChange(menu, [saveFreq, &q] {
-        saveFreq->setText(panelText(q, 210, QStringLiteral("Save as frequency file")));
-    });
+    kit.onLanguageChange(
+        menu, [saveFreq, &q] { saveFreq->setText(panelText(q, 210, QStringLiteral("Save as frequency file"))); });
     QObject::connect(grid, &QWidget::customContextMenuRequested, menu,
                      [grid, menu](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
     QBoxLayout* column = panelColumn(box);

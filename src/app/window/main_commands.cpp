@@ -120,8 +120,8 @@ void MainWindow::openPanel(PanelWindow*& window, bool& open, ToolPanel panel, co
     }
     QWidget* content = panelFor(panel);
     // The design size, or more where the texts of the language need it.
-    const QSize size =
-        toolPanelInfo(panel).designSize.expandedTo(QSize(panelMinimumWidth(content), content->minimumSizeHint().height()));
+    const QSize size = toolPanelInfo(panel).designSize.expandedTo(
+        QSize(panelMinimumWidth(content), content->minimumSizeHint().height()));
     if (!window) {
         window = new PanelWindow(this);
         window->setObjectName(panel == ToolPanel::Preferences ? QStringLiteral("DataWindow")
@@ -224,8 +224,8 @@ void MainWindow::openUrlCommand()
         const QString text = m_captions.text(QLatin1String(key));
         return text.isEmpty() ? QString::fromLatin1(fallback) : text;
     };
-    const auto address = m_q.host().inputDialog(named("URLDialog", "URL"), named("URLPrompt", "Web page:"),
-                                                m_q.URL.text());
+    const auto address =
+        m_q.host().inputDialog(named("URLDialog", "URL"), named("URLPrompt", "Web page:"), m_q.URL.text());
     if (!address || address->trimmed().isEmpty())
         return;
     m_q.URL.setText(address->trimmed());

@@ -239,9 +239,9 @@ const struct {
     const char* command;
     const char* icon;
 } kOwnIcons[] = {
-    {"Loadmask1", "mask"},  {"Savemask1", "mask"},     {"ShapeBtn", "shape"}, {"ColorBtn", "colours"},
-    {"PictureBtn", "picture"}, {"VideoBtn", "video"}, {"ExtraBtn", "extra"}, {"BendBtn", "curves"},
-    {"StartBtn", "start"},
+    {"Loadmask1", "mask"},   {"Savemask1", "mask"},     {"ShapeBtn", "shape"},
+    {"ColorBtn", "colours"}, {"PictureBtn", "picture"}, {"VideoBtn", "video"},
+    {"ExtraBtn", "extra"},   {"BendBtn", "curves"},     {"StartBtn", "start"},
 };
 
 } // namespace

@@ -4,8 +4,8 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QLinearGradient>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>

@@ -70,9 +70,9 @@ TEST(LanguageFiles, HoldOnlyKnownSectionsAndKeysInRange)
             SCOPED_TRACE(section.toStdString());
             if (section == QLatin1String(kCaptionsSection)) {
                 // Texts under the design name of a control or widget.
-                static const QRegularExpression name(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+                static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
                 for (const QString& key : file.keys(section))
-                    EXPECT_TRUE(name.match(key).hasMatch()) << "key " << key.toStdString();
+                    EXPECT_TRUE(identifier.match(key).hasMatch()) << "key " << key.toStdString();
                 continue;
             }
             ASSERT_TRUE(kSectionSizes.count(section)) << "unknown section";

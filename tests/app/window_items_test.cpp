@@ -5,10 +5,12 @@
 
 #include "app_fixture.h"
 
+#include "app/host/progress_window.h"
 #include "app/shell/app_icons.h"
 #include "app/viewer/viewer_page.h"
 #include "app/viewer/viewer_widget.h"
 #include "app/window/small_windows.h"
+#include "core/engine/selection_fill.h"
 #include "core/shell/messages.h"
 #include "core/shell/status_clock.h"
 
@@ -52,7 +54,7 @@ TEST_F(WindowItemsTest, CtrlOAndCtrlSRunTheirCommandOnce)
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     settle();
-    host.onFileDialog = [] {
+    host.onDialog = [] {
         if (QWidget* focus = QApplication::focusWidget())
             focus->clearFocus();
     };
@@ -74,6 +76,37 @@ TEST_F(WindowItemsTest, CtrlOAndCtrlSRunTheirCommandOnce)
     ASSERT_NE(save, nullptr);
     EXPECT_TRUE(save->text().contains(QStringLiteral("Ctrl+S")) ||
                 save->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_S));
+}
+
+// Ctrl+Z after a filled selection, with the undo confirmation on: one question.
+TEST_F(WindowItemsTest, CtrlZAsksItsUndoQuestionOnce)
+{
+    MainWindow& w = window();
+    w.show();
+    w.findChild<QPushButton*>(QStringLiteral("StartBtn"))->click();
+    settle();
+    ASSERT_TRUE(q().PictureReady);
+    ASSERT_EQ(FillSelectionWithWord(q(), QRect(20, 20, 220, 70)), FillResult::Filled);
+    ASSERT_TRUE(q().ViewerUndo.valid);
+    q().CBConfirmUndo.setChecked(true);
+    // The run's progress window is done; the main window takes the keys.
+    delete host.progressWindow();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ViewerWidget* viewer = w.viewerPage()->viewer();
+    viewer->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), viewer);
+    host.onDialog = [] {
+        if (QWidget* focus = QApplication::focusWidget())
+            focus->clearFocus();
+    };
+    host.messages.clear();
+    host.answers.push_back(PressedButton::No);
+    host.answers.push_back(PressedButton::No);
+    QTest::keyClick(viewer, Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(host.messages.size(), 1) << host.messages.join(u'|').toStdString();
+    EXPECT_TRUE(q().ViewerUndo.valid) << "No keeps the word";
 }
 
 TEST_F(WindowItemsTest, StartOnTheTextPageBringsThePictureForward)

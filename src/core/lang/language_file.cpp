@@ -28,11 +28,22 @@ QString NamedCaption(const IniFile& file, const QString& name)
 
 namespace {
 
+// Gives a combo box new entry texts; it keeps the entry it shows, and its change
+// handler does not run (renaming entries is not a choice).
+void renameItems(ComboBox& box, const QStringList& items)
+{
+    const int shown = box.itemIndex();
+    Handler handler = std::move(box.onChange);
+    box.onChange = nullptr;
+    box.setItems(items);
+    box.setItemIndex(shown);
+    box.onChange = std::move(handler);
+}
+
 // Texts that the numbered sections do not carry come from the section
 // "captions", under the design name of their control. A combo box takes its
-// entries from there, separated by "|", and keeps the entry it shows (without
-// its change handler: renaming entries is not a choice). A missing key leaves
-// the control as it is.
+// entries from there, separated by "|", and keeps the entry it shows. A missing
+// key leaves the control as it is.
 void applyNamedCaptions(Quillmark& q, const IniFile& file)
 {
     for (Control* c : q.allControls()) {
@@ -45,12 +56,7 @@ void applyNamedCaptions(Quillmark& q, const IniFile& file)
             QStringList items = text.split(u'|');
             for (int i = static_cast<int>(items.size()); i < combo->count(); ++i)
                 items.append(combo->item(i)); // entries the language does not name keep theirs
-            const int shown = combo->itemIndex();
-            Handler handler = std::move(combo->onChange);
-            combo->onChange = nullptr;
-            combo->setItems(items);
-            combo->setItemIndex(shown);
-            combo->onChange = std::move(handler);
+            renameItems(*combo, items);
         } else {
             c->setCaption(text);
         }
@@ -73,6 +79,19 @@ void applyGridHeads(Quillmark& q)
         q.FreqGrid.setCell(3, 0, t.interface(79));
         q.FreqGrid.notifyChanged();
     }
+}
+
+// The mask list starts with "No mask" and ends with the mask editor's entry:
+// both follow the language, the mask names between them stay.
+void applyMaskListEnds(Quillmark& q)
+{
+    ComboBox& box = q.MaskBox;
+    if (box.count() < 2)
+        return;
+    QStringList items = box.items();
+    items.first() = q.lang.interface(62);
+    items.last() = q.lang.interface(63);
+    renameItems(box, items);
 }
 
 void applyCaptionTable(Quillmark& q)
@@ -151,6 +170,7 @@ void ReadLanguageFile(Quillmark& q)
     applyStateCaptions(q);
     applySizingLists(q);
     applyGridHeads(q);
+    applyMaskListEnds(q);
 }
 
 void ApplyMainHints(Quillmark& q)

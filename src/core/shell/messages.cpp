@@ -12,6 +12,9 @@ PressedButton MessageDlg(Quillmark& q, const QString& text, MessageKind kind, Me
 void OpenProgress(Quillmark& q, const QString& text, int maximum)
 {
     q.ProgressRunning = true;
+    // A new job's gauge starts from nothing: the start time of an earlier run
+    // must not count for it. The run sets the time again when its words start.
+    q.RunStartTime = QDateTime();
     q.host().openProgress(text, maximum, [&q] {
         // The cancel button: the job notices the cleared flag at its next step.
         q.ProgressRunning = false;

@@ -95,16 +95,21 @@ void SelectBendType(Quillmark& q, Control*)
     UpdatePreview(q);
 }
 
+void ShowBendLabels(Quillmark& q)
+{
+    const int p1 = q.BendBar1.position();
+    q.BendLbl1.setText(labelText(q.lang.interface(165), p1 <= 100 ? p1 - 200 : p1));
+    q.BendLbl2.setText(labelText(q.lang.interface(166), q.BendBar2.position()));
+    q.BendLbl3.setText(labelText(q.lang.interface(167), q.BendBar3.position()));
+}
+
 void BendBarChange(Quillmark& q, Control*)
 {
     // A project being loaded keeps its own font: its bars are set while RedrawBusy holds.
     if (!q.RedrawBusy)
         SelectRandomFont(q);
     q.CanvasFont.family = FontNameAt(q, q.FontsBox.itemIndex());
-    const int p1 = q.BendBar1.position();
-    q.BendLbl1.setText(labelText(q.lang.interface(165), p1 <= 100 ? p1 - 200 : p1));
-    q.BendLbl2.setText(labelText(q.lang.interface(166), q.BendBar2.position()));
-    q.BendLbl3.setText(labelText(q.lang.interface(167), q.BendBar3.position()));
+    ShowBendLabels(q);
     if (q.BendText.text().size() < kPreviewTextLength)
         q.BendText.setText(q.BendText.text().leftJustified(kPreviewTextLength, u' '));
     if (q.FirstActivationDone)

@@ -3,6 +3,7 @@
 
 #include "core/lang/caption_table.h"
 #include "core/lang/dialog_captions.h"
+#include "core/lang/language_file.h"
 #include "core/lang/language_texts.h"
 #include "platform/ini_file.h"
 
@@ -67,6 +68,13 @@ TEST(LanguageFiles, HoldOnlyKnownSectionsAndKeysInRange)
         const IniFile file = readLanguage(QLatin1String(name));
         for (const QString& section : file.sections()) {
             SCOPED_TRACE(section.toStdString());
+            if (section == QLatin1String(kCaptionsSection)) {
+                // Texts under the design name of a control or widget.
+                static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+                for (const QString& key : file.keys(section))
+                    EXPECT_TRUE(identifier.match(key).hasMatch()) << "key " << key.toStdString();
+                continue;
+            }
             ASSERT_TRUE(kSectionSizes.count(section)) << "unknown section";
             for (const QString& key : file.keys(section)) {
                 bool ok = false;
@@ -91,7 +99,10 @@ TEST(LanguageFiles, EnglishAndGermanHaveTheSameKeysAndNoEmptyText)
 {
     const IniFile english = readLanguage(QStringLiteral("English"));
     const IniFile german = readLanguage(QStringLiteral("Deutsch"));
-    for (const auto& [section, size] : kSectionSizes) {
+    QStringList sections{QLatin1String(kCaptionsSection)};
+    for (const auto& entry : kSectionSizes)
+        sections.append(entry.first);
+    for (const QString& section : sections) {
         SCOPED_TRACE(section.toStdString());
         const QStringList en = english.keys(section);
         const QStringList de = german.keys(section);

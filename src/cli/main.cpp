@@ -25,6 +25,8 @@ const Command kCommands[] = {
     {"mask", "write the masks made from a photograph", qm::cli::maskHelp, qm::cli::runMask},
     {"restore", "reopen a picture from its project and raw data", qm::cli::restoreHelp, qm::cli::runRestore},
     {"inspect", "name the word at a point of a reopened picture", qm::cli::inspectHelp, qm::cli::runInspect},
+    {"print", "print a picture on one sheet or n x n sheets, to a PDF or a printer", qm::cli::printHelp,
+     qm::cli::runPrint},
 };
 
 void printUsage()

@@ -31,5 +31,7 @@ QString restoreHelp();
 int runRestore(const QStringList& args);
 QString inspectHelp();
 int runInspect(const QStringList& args);
+QString printHelp();
+int runPrint(const QStringList& args);
 
 } // namespace qm::cli

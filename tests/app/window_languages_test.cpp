@@ -48,9 +48,9 @@ using Texts = std::map<QString, QString>; // where a text is shown -> the text
 // Texts that read the same in English and German, or are no language's: the
 // program's name, units, formats and the column heads the design fixes.
 const QStringList kSameInEveryLanguage = {
-    QStringLiteral("Quillmark"), QStringLiteral("Start"), QStringLiteral("Text"), QStringLiteral("Video"),
-    QStringLiteral("OK"),        QStringLiteral("ANSI"),  QStringLiteral("HD"),   QStringLiteral("nr."),
-    QStringLiteral("len"),       QStringLiteral("x"),     QStringLiteral("A"),    QStringLiteral("1x"),
+    QStringLiteral("Quillmark"), QStringLiteral("Start"),  QStringLiteral("Text"), QStringLiteral("Video"),
+    QStringLiteral("OK"),        QStringLiteral("ANSI"),   QStringLiteral("HD"),   QStringLiteral("nr."),
+    QStringLiteral("len"),       QStringLiteral("x"),      QStringLiteral("A"),    QStringLiteral("1x"),
     QStringLiteral("2x"),        QStringLiteral("Format"),
 };
 

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <QTransform>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,14 +89,16 @@ protected:
         for (const char* name : {"root", "spool", "cache", "state", "log", "tmp", "out"})
             QDir(m_root->path()).mkdir(QString::fromLatin1(name));
         // The filters run as the user lp and must reach the spool.
-        for (const QString& f : {m_root->path(), folder("spool"), folder("tmp"), folder("cache"), folder("root")})
+        for (const QString& f : {m_root->path(), folder("spool"), folder("cache"), folder("root")})
             ::chmod(f.toLocal8Bit().constData(), 0755);
+        // The filters (as lp) keep their scratch files in the temporary folder.
+        ::chmod(folder("tmp").toLocal8Bit().constData(), 01777);
         ::chmod(folder("out").toLocal8Bit().constData(), 0777);
-        const QString files =
-            QStringLiteral("ServerRoot %1\nRequestRoot %2\nCacheDir %3\nStateDir %4\nTempDir %5\n"
-                           "AccessLog %6/access_log\nErrorLog %6/error_log\nPageLog %6/page_log\n"
+        const QString files = QStringLiteral("ServerRoot %1\nRequestRoot %2\nCacheDir %3\nStateDir %4\nTempDir %5\n"
+                                             "AccessLog %6/access_log\nErrorLog %6/error_log\nPageLog %6/page_log\n"
                                              "Printcap %7/printcap\n")
-                .arg(folder("root"), folder("spool"), folder("cache"), folder("state"), folder("tmp"), folder("log"), m_root->path());
+                                  .arg(folder("root"), folder("spool"), folder("cache"), folder("state"), folder("tmp"),
+                                       folder("log"), m_root->path());
         const QString server = QStringLiteral("Listen %1\nLogLevel info\nBrowsing No\nWebInterface No\n"
                                               "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n"
                                               "</Location>\n<Location /admin>\n  Order allow,deny\n  Allow all\n"
@@ -181,8 +184,13 @@ TEST_F(CupsPrint, APosterGoesThroughTheQueueIntoAPdf)
     const QString pdf = waitForPdf(90000);
     ASSERT_FALSE(pdf.isEmpty()) << "the queue wrote no PDF\n" << errorLog().toStdString();
     EXPECT_TRUE(pdfInfo(pdf).contains(QStringLiteral("Pages:           4"))) << pdfInfo(pdf).toStdString();
-    const std::vector<QImage> pages = pdfPages(pdf, 20);
+    std::vector<QImage> pages = pdfPages(pdf, 20);
     ASSERT_EQ(pages.size(), 4u);
+    // cups-pdf lays a landscape sheet turned on upright paper, its top to the
+    // left: turned back, each page reads as the sheet was printed.
+    for (QImage& page : pages)
+        if (page.height() > page.width())
+            page = page.transformed(QTransform().rotate(90));
     // The order of the sheets: top left, bottom left, top right, bottom right
     // (the printer's margins move the picture a little inside each sheet).
     EXPECT_TRUE(near(pages[0], 0.5, 0.3, kTopLeft));

@@ -22,7 +22,10 @@ TEST_F(PrintCommand, OneLandscapeSheetFilledFromTheTop)
     const QString info = pdfInfo(pdf);
     EXPECT_TRUE(info.contains(QStringLiteral("Title:           Quillmark Print"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Pages:           1"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QStringLiteral("841.89 x 595.276 pts (A4)"))) << "A4 across: " << info.toStdString();
+    // A4 across: 297 x 210 mm are 841.9 x 595.3 points (a point is 1/72 inch).
+    const QSizeF paper = pageSizePoints(pdf);
+    EXPECT_NEAR(paper.width(), 841.9, 1.0) << info.toStdString();
+    EXPECT_NEAR(paper.height(), 595.3, 1.0) << info.toStdString();
     const std::vector<QImage> pages = pdfPages(pdf, 30);
     ASSERT_EQ(pages.size(), 1u);
     // The picture is as wide as the paper: 1000 x 500 of a 1000 x 707 page.
@@ -78,7 +81,8 @@ TEST_F(PrintCommand, HalfScaleOnUprightLetterPaper)
                              QStringLiteral("--portrait"), QStringLiteral("--scale"), QStringLiteral("50"),
                              QStringLiteral("--paper"), QStringLiteral("letter"), QStringLiteral("--to-pdf"), pdf});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_TRUE(pdfInfo(pdf).contains(QStringLiteral("612 x 792 pts (letter)")));
+    // Upright letter paper: 8.5 x 11 inches are 612 x 792 points.
+    EXPECT_EQ(pageSizePoints(pdf), QSizeF(612, 792)) << pdfInfo(pdf).toStdString();
     const std::vector<QImage> pages = pdfPages(pdf, 30);
     ASSERT_EQ(pages.size(), 1u);
     // Page image 1000 x 1294; the picture 500 x 250 at (250, 125): from 25 % to

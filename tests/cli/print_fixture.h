@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSizeF>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -46,6 +48,14 @@ protected:
         p.start(QStringLiteral("pdfinfo"), {pdf});
         p.waitForFinished(60000);
         return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    // The size of the first page in points, as pdfinfo gives it ("Page size: 842 x 595 pts (A4)").
+    static QSizeF pageSizePoints(const QString& pdf)
+    {
+        static const QRegularExpression line(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"));
+        const QRegularExpressionMatch m = line.match(pdfInfo(pdf));
+        return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
     }
 
     // The pages of a PDF as pictures at `dpi` dots per inch, in page order.

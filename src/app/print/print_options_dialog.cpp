@@ -2,6 +2,7 @@
 
 #include "app/binding/control_binder.h"
 #include "app/print/page_outline.h"
+#include "app/window/widget_captions.h"
 #include "core/lang/dialog_captions.h"
 #include "core/output/print_job.h"
 #include "core/shell/messages.h"
@@ -44,7 +45,9 @@ bool showPrintDialog(QPrinter& printer, QWidget* parent)
 
 } // namespace
 
-PrintOptionsDialog::PrintOptionsDialog(Quillmark& q, ControlBinder& binder, QWidget* parent) : QDialog(parent), m_q(q)
+PrintOptionsDialog::PrintOptionsDialog(Quillmark& q, ControlBinder& binder, const WidgetCaptions& captions,
+                                       QWidget* parent)
+    : QDialog(parent), m_q(q), m_captions(captions)
 {
     setObjectName(QStringLiteral("Form2"));
     setModal(false);
@@ -242,8 +245,12 @@ void PrintOptionsDialog::printBmp()
     if (!askPrinter || !askPrinter(printer))
         return;
     QString error;
-    if (!PrintBmp(printer, picture, chosen, &error))
-        MessageDlg(m_q, error, MessageKind::Error, MessageButtons::Ok);
+    if (!PrintBmp(printer, picture, chosen, &error)) {
+        QString text = m_captions.text(QStringLiteral("PrintFailedMsg"));
+        if (text.isEmpty())
+            text = QStringLiteral("The picture could not be printed: %1");
+        MessageDlg(m_q, text.arg(error), MessageKind::Error, MessageButtons::Ok);
+    }
 }
 
 } // namespace qm

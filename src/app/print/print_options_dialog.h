@@ -26,11 +26,13 @@ namespace qm {
 class ControlBinder;
 class PageOutline;
 class Quillmark;
+class WidgetCaptions;
 
 class PrintOptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    PrintOptionsDialog(Quillmark& q, ControlBinder& binder, QWidget* parent);
+    // `captions` gives the texts that the numbered language texts do not carry.
+    PrintOptionsDialog(Quillmark& q, ControlBinder& binder, const WidgetCaptions& captions, QWidget* parent);
 
     // PrintPicture: the captions and hints of the current language, the dialog
     // shown, and FormInitiate with a copy of the viewer's picture.
@@ -58,6 +60,7 @@ private:
     void printBmp();
 
     Quillmark& m_q;
+    const WidgetCaptions& m_captions;
     QImage m_picture;
     PageOutline* m_outline;
     QRadioButton* m_landscape;

@@ -3,9 +3,9 @@
 #include "app/host/progress_window.h"
 #include "app/host/qt_host.h"
 #include "app/print/print_options_dialog.h"
-#include "app/text/notepad_window.h"
 #include "app/shell/app_icons.h"
 #include "app/shell/window_startup.h"
+#include "app/text/notepad_window.h"
 #include "app/video/video_player_page.h"
 #include "app/viewer/key_rules.h"
 #include "app/viewer/viewer_actions.h"
@@ -102,7 +102,7 @@ MainWindow::MainWindow(Quillmark& q, QtHost& host, QWidget* parent)
     applyIcons();
     m_captions.applyTree(this);
     // The two windows that live as long as this one, hidden until called.
-    m_printOptions = new PrintOptionsDialog(q, m_binder, this);
+    m_printOptions = new PrintOptionsDialog(q, m_binder, m_captions, this);
     m_notepad = new NotepadWindow(q, m_binder, m_captions, this);
 
     m_binder.onChange(q.WindowCaption, this, [this] { setWindowTitle(m_q.WindowCaption.text()); });

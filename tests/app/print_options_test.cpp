@@ -7,8 +7,11 @@
 
 #include "app/print/page_outline.h"
 #include "app/print/print_options_dialog.h"
+#include "app/viewer/viewer_page.h"
+#include "app/viewer/viewer_widget.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -56,7 +59,13 @@ TEST_F(PrintOptionsTest, MadeHiddenAndOpenedByPrintPictureAndCtrlP)
     EXPECT_FALSE(w.printOptions()->isVisible());
     EXPECT_EQ(w.printOptions()->windowTitle(), q().lang.printer(9));
     q().Viewer.setImage(picture(1000, 500));
-    QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+    // Ctrl+P where a user presses it: on the viewer, which has the focus.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QWidget* viewer = w.viewerPage()->viewer();
+    viewer->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), viewer);
+    QTest::keyClick(viewer, Qt::Key_P, Qt::ControlModifier);
     settle();
     PrintOptionsDialog* d = w.printOptions();
     EXPECT_TRUE(d->isVisible());

@@ -261,17 +261,23 @@ bool NotepadWindow::selectNextHit()
     return true;
 }
 
+bool NotepadWindow::replaceSelectedHit()
+{
+    QTextCursor cursor = m_editor->textCursor();
+    const Qt::CaseSensitivity sensitivity = m_find->matchCase() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (!cursor.hasSelection() || cursor.selectedText().compare(m_find->findText(), sensitivity) != 0)
+        return false;
+    cursor.insertText(m_find->replaceText());
+    m_editor->setTextCursor(cursor);
+    return true;
+}
+
 void NotepadWindow::replaceOne()
 {
     if (!m_find)
         return;
-    QTextCursor cursor = m_editor->textCursor();
-    const Qt::CaseSensitivity sensitivity = m_find->matchCase() ? Qt::CaseSensitive : Qt::CaseInsensitive;
     // The selected hit is replaced, then the next one is selected.
-    if (cursor.hasSelection() && cursor.selectedText().compare(m_find->findText(), sensitivity) == 0) {
-        cursor.insertText(m_find->replaceText());
-        m_editor->setTextCursor(cursor);
-    }
+    replaceSelectedHit();
     findNext();
 }
 
@@ -282,6 +288,8 @@ void NotepadWindow::replaceAll()
     // One step of the editor's undo history; the end of the text ends it quietly.
     QTextCursor edit(m_editor->document());
     edit.beginEditBlock();
+    // The hit that Find next or Replace selected is the first one replaced.
+    replaceSelectedHit();
     while (selectNextHit()) {
         QTextCursor hit = m_editor->textCursor();
         hit.insertText(m_find->replaceText());

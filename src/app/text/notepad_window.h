@@ -68,6 +68,8 @@ private:
     void showCaption();
     // Selects the next hit after the selection; false when there is none.
     bool selectNextHit();
+    // Replaces the selection when it is a hit; false when it is not.
+    bool replaceSelectedHit();
 
     Quillmark& m_q;
     const WidgetCaptions& m_captions;

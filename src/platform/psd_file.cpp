@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -23,7 +24,7 @@ namespace {
 // picture, which a layered mask does not need. Numbers are big-endian.
 
 constexpr std::int64_t kMaxPsdFileBytes = std::int64_t(1) << 30;
-constexpr int kMaxPsdSide = 30000;   // the format's own limit for PSD (not PSB)
+constexpr int kMaxPsdSide = 30000; // the format's own limit for PSD (not PSB)
 constexpr int kRgbMode = 3;
 constexpr int kGreyMode = 1;
 constexpr int kTransparencyChannel = -1;
@@ -306,7 +307,8 @@ LayerRecord readRecord(Cursor& in, std::int64_t maxPixels)
         r.height() > kMaxPsdSide)
         throw Failure(PsdProblem::Damaged, QStringLiteral("a layer record is inconsistent"));
     if (std::int64_t(r.width()) * r.height() > maxPixels)
-        throw Failure(PsdProblem::TooLarge, QStringLiteral("a layer of %1 x %2 pixels is too large").arg(r.width()).arg(r.height()));
+        throw Failure(PsdProblem::TooLarge,
+                      QStringLiteral("a layer of %1 x %2 pixels is too large").arg(r.width()).arg(r.height()));
     for (int c = 0; c < channelCount; ++c) {
         ChannelInfo info;
         info.id = in.i16();
@@ -420,7 +422,8 @@ void decode(Cursor& in, int keepTop, std::int64_t maxPixels, PsdLayers& out)
 {
     const Header h = readHeader(in);
     if (std::int64_t(h.width) * h.height > maxPixels)
-        throw Failure(PsdProblem::TooLarge, QStringLiteral("a picture of %1 x %2 pixels is too large").arg(h.width).arg(h.height));
+        throw Failure(PsdProblem::TooLarge,
+                      QStringLiteral("a picture of %1 x %2 pixels is too large").arg(h.width).arg(h.height));
     out.canvas = QSize(h.width, h.height);
     in.skip(in.u32()); // colour mode data
     in.skip(in.u32()); // image resources

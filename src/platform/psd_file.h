@@ -29,11 +29,11 @@ enum class PsdProblem {
 };
 
 struct PsdLayers {
-    QSize canvas;                // the document's size in pixels
-    int layerCount = 0;          // the picture layers of the file (group markers not counted)
-    std::vector<QImage> layers;  // the top layers asked for, bottom first (see decodePsdLayers)
+    QSize canvas;               // the document's size in pixels
+    int layerCount = 0;         // the picture layers of the file (group markers not counted)
+    std::vector<QImage> layers; // the top layers asked for, bottom first (see decodePsdLayers)
     PsdProblem problem = PsdProblem::None;
-    QString error;               // the reason in English, naming the file; empty on success
+    QString error; // the reason in English, naming the file; empty on success
 
     bool ok() const { return problem == PsdProblem::None; }
 };

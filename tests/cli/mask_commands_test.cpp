@@ -105,11 +105,11 @@ TEST_F(MaskCommandsTest, MaskWritesTheLayersALayeredMaskTakes)
 
 TEST_F(MaskCommandsTest, RenderLayeredPutsTheWordsInTheMaskOverThePicture)
 {
-    const Result r = runCli({QStringLiteral("render"), QStringLiteral("--text"), path(QStringLiteral("text.txt")),
-                             QStringLiteral("--layered"), path(QStringLiteral("four.psd")), QStringLiteral("--seed"),
-                             QStringLiteral("3"), QStringLiteral("--quiet"), QStringLiteral("--out"),
-                             path(QStringLiteral("out.png")), QStringLiteral("--words-out"),
-                             path(QStringLiteral("words.tsv"))});
+    const Result r =
+        runCli({QStringLiteral("render"), QStringLiteral("--text"), path(QStringLiteral("text.txt")),
+                QStringLiteral("--layered"), path(QStringLiteral("four.psd")), QStringLiteral("--seed"),
+                QStringLiteral("3"), QStringLiteral("--quiet"), QStringLiteral("--out"),
+                path(QStringLiteral("out.png")), QStringLiteral("--words-out"), path(QStringLiteral("words.tsv"))});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QImage out(path(QStringLiteral("out.png")));
     ASSERT_EQ(out.size(), QSize(877, 585)) << "the mask layer's proportions";
@@ -134,11 +134,11 @@ TEST_F(MaskCommandsTest, RenderMaskDrawFillsTheDrawnShape)
                                                     "draw 1 100 560,60 560,450\n"
                                                     "draw 1 100 650,60 650,450\n"
                                                     "draw 2 100 120,60 120,450\n"));
-    const Result r = runCli({QStringLiteral("render"), QStringLiteral("--text"), path(QStringLiteral("text.txt")),
-                             QStringLiteral("--mask-draw"), path(QStringLiteral("strokes.txt")),
-                             QStringLiteral("--seed"), QStringLiteral("3"), QStringLiteral("--quiet"),
-                             QStringLiteral("--out"), path(QStringLiteral("drawn.png")), QStringLiteral("--words-out"),
-                             path(QStringLiteral("words.tsv"))});
+    const Result r =
+        runCli({QStringLiteral("render"), QStringLiteral("--text"), path(QStringLiteral("text.txt")),
+                QStringLiteral("--mask-draw"), path(QStringLiteral("strokes.txt")), QStringLiteral("--seed"),
+                QStringLiteral("3"), QStringLiteral("--quiet"), QStringLiteral("--out"),
+                path(QStringLiteral("drawn.png")), QStringLiteral("--words-out"), path(QStringLiteral("words.tsv"))});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const std::vector<QPointF> centres = wordCentres(QStringLiteral("words.tsv"));
     ASSERT_GT(centres.size(), 5u);

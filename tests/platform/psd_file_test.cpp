@@ -20,7 +20,8 @@ QImage gradient(QSize size, int seed, bool transparentCorner = false)
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x) {
             const int alpha = transparentCorner && x < size.width() / 3 && y < size.height() / 3 ? 0 : 255;
-            image.setPixel(x, y, qRgba((x * 7 + seed) & 0xFF, (y * 11 + seed * 3) & 0xFF, (x * y + seed) & 0xFF, alpha));
+            image.setPixel(x, y,
+                           qRgba((x * 7 + seed) & 0xFF, (y * 11 + seed * 3) & 0xFF, (x * y + seed) & 0xFF, alpha));
         }
     return image;
 }
@@ -50,7 +51,8 @@ QImage expectedOnCanvas(QSize canvas, const QImage& layer, QPoint offset, bool g
                                              << expected.width() << "x" << expected.height();
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y) && (qAlpha(actual.pixel(x, y)) | qAlpha(expected.pixel(x, y))))
+            if (actual.pixel(x, y) != expected.pixel(x, y) &&
+                (qAlpha(actual.pixel(x, y)) | qAlpha(expected.pixel(x, y))))
                 return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex
                                                      << actual.pixel(x, y) << " instead of " << expected.pixel(x, y);
     return ::testing::AssertionSuccess();
@@ -66,13 +68,13 @@ TEST(PsdFile, ReadsEveryPackingDepthAndMode)
          {TestPsdPacking::Raw, TestPsdPacking::Rle, TestPsdPacking::Zip, TestPsdPacking::ZipPredicted})
         for (const int depth : {8, 16})
             for (const int mode : {3, 1}) {
-                SCOPED_TRACE(testing::Message() << "packing " << int(packing) << ", " << depth << " bits, mode " << mode);
+                SCOPED_TRACE(testing::Message()
+                             << "packing " << int(packing) << ", " << depth << " bits, mode " << mode);
                 TestPsdOptions options;
                 options.packing = packing;
                 options.depth = depth;
                 options.mode = mode;
-                const QByteArray file =
-                    writeTestPsd(canvas, {{lower, {}, false}, {upper, upperAt, true}}, options);
+                const QByteArray file = writeTestPsd(canvas, {{lower, {}, false}, {upper, upperAt, true}}, options);
                 const PsdLayers read = decodePsdLayers(file, QStringLiteral("t.psd"), 2);
                 ASSERT_TRUE(read.ok()) << read.error.toStdString();
                 EXPECT_EQ(read.canvas, canvas);
@@ -90,7 +92,7 @@ TEST(PsdFile, KeepsTheTopLayersAndPlacesThemAtTheirOffsets)
     for (int k = 0; k < 4; ++k)
         layers.push_back({gradient(QSize(12, 8), 40 * k), QPoint(3 * k, 2 * k), k % 2 == 0});
     layers.push_back({QImage(), {}, false, 255, true}); // a group's end marker is no layer
-    layers[3].offset = QPoint(-4, 15); // hangs over the left and bottom edges
+    layers[3].offset = QPoint(-4, 15);                  // hangs over the left and bottom edges
     const PsdLayers read = decodePsdLayers(writeTestPsd(canvas, layers), QStringLiteral("four.psd"), 2);
     ASSERT_TRUE(read.ok()) << read.error.toStdString();
     EXPECT_EQ(read.layerCount, 4);
@@ -210,16 +212,25 @@ TEST(PsdFile, ReadsTheLayersImageMagickWrites)
     const struct {
         const char* what;
         QStringList options;
-    } kCases[] = {{"8 bits, RLE", {QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("-compress"),
-                                   QStringLiteral("RLE")}},
-                  {"16 bits, raw", {QStringLiteral("-depth"), QStringLiteral("16"), QStringLiteral("-compress"),
-                                    QStringLiteral("None")}}};
+    } kCases[] = {
+        {"8 bits, RLE",
+         {QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("-compress"), QStringLiteral("RLE")}},
+        {"16 bits, raw",
+         {QStringLiteral("-depth"), QStringLiteral("16"), QStringLiteral("-compress"), QStringLiteral("None")}}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         const QString psd = dir.filePath(QStringLiteral("four.psd"));
         // The first picture of the list is the merged one; the others are the layers, bottom first.
-        QStringList args{files[0], files[0], files[1], files[2], QStringLiteral("("), files[3], QStringLiteral("-set"),
-                         QStringLiteral("page"), QStringLiteral("+17+9"), QStringLiteral(")")};
+        QStringList args{files[0],
+                         files[0],
+                         files[1],
+                         files[2],
+                         QStringLiteral("("),
+                         files[3],
+                         QStringLiteral("-set"),
+                         QStringLiteral("page"),
+                         QStringLiteral("+17+9"),
+                         QStringLiteral(")")};
         args += c.options;
         args.append(psd);
         QProcess run;

@@ -203,7 +203,8 @@ QByteArray writeTestPsd(QSize canvas, const std::vector<TestPsdLayer>& layers, c
 
     // The merged picture, blank and raw.
     put16(out, 0);
-    out.append(QByteArray(qsizetype(canvas.width()) * canvas.height() * mergedChannels * std::max(1, o.depth / 8), '\0'));
+    out.append(
+        QByteArray(qsizetype(canvas.width()) * canvas.height() * mergedChannels * std::max(1, o.depth / 8), '\0'));
     return out;
 }
 

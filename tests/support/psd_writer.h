@@ -13,8 +13,8 @@
 namespace qm::test {
 
 struct TestPsdLayer {
-    QImage image;            // the layer's own pixels (any format; grey files take the red channel)
-    QPoint offset;           // where its top left lies on the canvas
+    QImage image;             // the layer's own pixels (any format; grey files take the red channel)
+    QPoint offset;            // where its top left lies on the canvas
     bool transparency = true; // write a transparency channel (-1)
     int opacity = 255;
     bool groupMarker = false; // a folder's end marker: no pixels, an "lsct" block
@@ -23,9 +23,9 @@ struct TestPsdLayer {
 enum class TestPsdPacking { Raw = 0, Rle = 1, Zip = 2, ZipPredicted = 3 };
 
 struct TestPsdOptions {
-    int version = 1;       // 2 is a large document (PSB)
-    int depth = 8;         // 8 or 16 are written as such; any other only in the header
-    int mode = 3;          // 3 RGB, 1 greyscale; any other only in the header
+    int version = 1; // 2 is a large document (PSB)
+    int depth = 8;   // 8 or 16 are written as such; any other only in the header
+    int mode = 3;    // 3 RGB, 1 greyscale; any other only in the header
     TestPsdPacking packing = TestPsdPacking::Rle;
     bool inLr16Block = false; // the layer info in an "Lr16" block, as 16-bit files keep it
 };

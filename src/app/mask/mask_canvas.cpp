@@ -75,10 +75,10 @@ QPointF MaskCanvas::pictureOffset() const
     const QSizeF shown(pictureSize().width() * zoom, pictureSize().height() * zoom);
     const QSize view = viewport()->size();
     // A picture smaller than the view stands in its middle; a larger one scrolls.
-    const double x = shown.width() < view.width() ? (view.width() - shown.width()) / 2.0
-                                                  : -double(horizontalScrollBar()->value());
-    const double y = shown.height() < view.height() ? (view.height() - shown.height()) / 2.0
-                                                    : -double(verticalScrollBar()->value());
+    const double x =
+        shown.width() < view.width() ? (view.width() - shown.width()) / 2.0 : -double(horizontalScrollBar()->value());
+    const double y =
+        shown.height() < view.height() ? (view.height() - shown.height()) / 2.0 : -double(verticalScrollBar()->value());
     return {std::floor(x), std::floor(y)};
 }
 

@@ -32,7 +32,8 @@ int writeLayers(Quillmark& q, const QString& psd, const QString& out)
         printError(QString(layers.message).replace(u'\r', u' '));
         return 1;
     }
-    const std::pair<const char*, const QImage*> files[] = {{"picture.png", &layers.picture}, {"mask.png", &layers.mask}};
+    const std::pair<const char*, const QImage*> files[] = {{"picture.png", &layers.picture},
+                                                           {"mask.png", &layers.mask}};
     for (const auto& [name, image] : files) {
         const WriteResult written =
             writePngFile(QDir(out).filePath(QString::fromLatin1(name)), *image, PngOptions{PngAlpha::Keep, 0});

@@ -40,9 +40,8 @@ constexpr HintPair kMainHints[] = {
     {"CBEducat", 37},        {"CBUpdate", 38},       {"ZoomBar", 39},         {"ResetMaskBtn", 40},
     {"PenThickBar", 41},     {"CBPen", 42},          {"CBErase", 43},         {"SuperStartBtn", 44},
     {"EduAmountBar", 2},     {"EduFontSizeBar", 12}, {"EduSizeRangeBar", 13}, {"EduDensitybar", 14},
-    {"EduWordAngleBar", 18}, {"GifColorEduBox", 30}, {"BackColorEduBar", 31},
-    // The mask editor's bands and drawing surface.
-    {"RBMask1", 45}, {"RBMask2", 46}, {"MaskImgView", 47},
+    {"EduWordAngleBar", 18}, {"GifColorEduBox", 30}, {"BackColorEduBar", 31}, {"RBMask1", 45},
+    {"RBMask2", 46},         {"MaskImgView", 47},
 };
 
 } // namespace

@@ -46,8 +46,8 @@ protected:
 
 TEST_F(MaskStrokesTest, ParsesStrokesAndNamesTheLineOfAFault)
 {
-    const std::vector<MaskStroke> strokes =
-        parse(QStringLiteral("# a grey band, then an erased line\n\ndraw 2 60 10,20 30,40 50,60\n  erase 1 10 0,0 5,5\n"));
+    const std::vector<MaskStroke> strokes = parse(
+        QStringLiteral("# a grey band, then an erased line\n\ndraw 2 60 10,20 30,40 50,60\n  erase 1 10 0,0 5,5\n"));
     ASSERT_EQ(strokes.size(), 2u);
     EXPECT_FALSE(strokes[0].erase);
     EXPECT_EQ(strokes[0].band, 2);

@@ -117,13 +117,17 @@ TEST_F(PictureMaskTest, AnOpaquePictureKeepsTheChosenMask)
     QImage photo(1200, 800, QImage::Format_RGB32);
     for (int y = 0; y < photo.height(); ++y)
         for (int x = 0; x < photo.width(); ++x)
-            photo.setPixel(x, y, y < 300 ? qRgb(110, 170, 235 - y / 20) : y < 550 ? qRgb(20, 90, 160 + x % 40) : qRgb(225, 200, 150 - (x * y) % 30));
+            photo.setPixel(x, y,
+                           y < 300   ? qRgb(110, 170, 235 - y / 20)
+                           : y < 550 ? qRgb(20, 90, 160 + x % 40)
+                                     : qRgb(225, 200, 150 - (x * y) % 30));
     QImage opaqueRgba = photo.convertToFormat(QImage::Format_ARGB32); // an alpha channel, every pixel opaque
     const struct {
         const char* file;
         const char* format;
         const QImage* picture;
-    } kOpaque[] = {{"holiday.jpg", "JPEG", &photo}, {"holiday.png", "PNG", &photo}, {"opaque_rgba.png", "PNG", &opaqueRgba}};
+    } kOpaque[] = {
+        {"holiday.jpg", "JPEG", &photo}, {"holiday.png", "PNG", &photo}, {"opaque_rgba.png", "PNG", &opaqueRgba}};
     for (const auto& c : kOpaque) {
         SCOPED_TRACE(c.file);
         ASSERT_TRUE(c.picture->save(path(QString::fromLatin1(c.file)), c.format));

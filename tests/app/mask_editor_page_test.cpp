@@ -7,6 +7,7 @@
 #include "app/mask/mask_canvas.h"
 #include "app/mask/mask_editor_page.h"
 #include "app/panels/tool_panels.h"
+#include "app/window/panel_window.h"
 #include "core/mask/mask_library.h"
 
 #include <QAction>

@@ -34,7 +34,15 @@ bool drawMaskStrokesOption(Quillmark& q, const QString& path)
         q.MaskIndex = entry;
         MaskImg32DblClick(q);
     }
+    // The band buttons also choose the band a run fills: the strokes leave
+    // them, the pen and its thickness as the options had set them.
+    RadioButton& pen = q.CBErase.checked() ? q.CBErase : q.CBPen;
+    RadioButton& band = q.RBMask2.checked() ? q.RBMask2 : q.RBMask1;
+    const int thickness = q.PenThickBar.position();
     DrawMaskStrokes(q, *strokes);
+    pen.setChecked(true);
+    band.setChecked(true);
+    q.PenThickBar.setPosition(thickness);
     return true;
 }
 

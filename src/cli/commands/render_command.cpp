@@ -254,7 +254,9 @@ QString renderHelp()
                           "                       draw|erase 1|2 THICKNESS x1,y1 x2,y2 ...\n"
                           "                     band 1 paints white (\"Mask 1\"), band 2 grey (\"Mask 2\");\n"
                           "                     THICKNESS 10 to 100; points in pixels of the editor's\n"
-                          "                     725 x 513 picture; lines starting with # are skipped\n"
+                          "                     725 x 513 picture; lines starting with # are skipped.\n"
+                          "                     The run fills the band set by the options (\"Mask 1\"\n"
+                          "                     unless --set RBMask2=1)\n"
                           "Ctrl+C stops the placement; the words placed so far still form the picture.\n\n") +
            commonOptionsHelp();
 }

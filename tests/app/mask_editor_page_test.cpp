@@ -20,6 +20,8 @@
 #include <QSlider>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace qm::test {
 namespace {
 
@@ -86,7 +88,8 @@ TEST_F(MaskEditorPageTest, TheTabShowsTheEditorAndItsTools)
     const double zoom = canvas->zoomPercent() / 100.0;
     EXPECT_LE(725 * zoom, canvas->viewport()->width());
     EXPECT_LE(513 * zoom, canvas->viewport()->height());
-    EXPECT_GT(725 * zoom, canvas->viewport()->width() * 0.95 - 1);
+    const double filled = std::max(725 * zoom / canvas->viewport()->width(), 513 * zoom / canvas->viewport()->height());
+    EXPECT_GT(filled, 0.95) << "one side nearly fills the view";
     // The pen captions follow the language.
     const QString draw = w.findChild<QRadioButton*>(QStringLiteral("CBPen"))->text();
     EXPECT_EQ(draw, q().lang.interface(30));

@@ -303,8 +303,10 @@ LayerRecord readRecord(Cursor& in, std::int64_t maxPixels)
     r.bottom = in.i32();
     r.right = in.i32();
     const int channelCount = int(in.u16());
-    if (in.failed() || channelCount > 56 || r.width() < 0 || r.height() < 0 || r.width() > kMaxPsdSide ||
-        r.height() > kMaxPsdSide)
+    // The sides in 64 bits: any 32-bit bounds may stand in a damaged file.
+    const std::int64_t width = std::int64_t(r.right) - r.left;
+    const std::int64_t height = std::int64_t(r.bottom) - r.top;
+    if (in.failed() || channelCount > 56 || width < 0 || height < 0 || width > kMaxPsdSide || height > kMaxPsdSide)
         throw Failure(PsdProblem::Damaged, QStringLiteral("a layer record is inconsistent"));
     if (std::int64_t(r.width()) * r.height() > maxPixels)
         throw Failure(PsdProblem::TooLarge,

@@ -37,6 +37,9 @@ MaskCanvas::MaskCanvas(Quillmark& q, ControlBinder& binder, QWidget* parent) : Q
     binder.onChange(q.MaskImgView, this, [this] {
         updateScrollBars();
         viewport()->update();
+        // A picture of another size (a layered mask) changes the fitting zoom.
+        if (m_fit)
+            emit zoomChanged(int(std::lround(zoomPercent())));
     });
     for (Control* pen : {static_cast<Control*>(&q.CBPen), static_cast<Control*>(&q.CBErase)})
         binder.onChange(*pen, this, [this] { applyCursor(); });

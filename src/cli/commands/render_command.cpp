@@ -1,4 +1,5 @@
 #include "cli/commands/commands.h"
+#include "cli/commands/mask_options.h"
 #include "cli/commands/project_options.h"
 #include "cli/session.h"
 #include "core/engine/generation_run.h"
@@ -245,6 +246,17 @@ QString renderHelp()
                           "                     a control set after the picture is made, before the\n"
                           "                     recolouring (repeatable, in order; implies --recolour):\n"
                           "                     the words and their places stay, only colours change\n"
+                          "  --layered FILE.psd a layered mask (\"Open Layered mask\"): the top layer of the\n"
+                          "                     file is the mask, the one below it the picture the words\n"
+                          "                     stand on, and the canvas takes the mask layer's proportions\n"
+                          "  --mask-draw FILE   strokes drawn on the selected mask in the mask editor\n"
+                          "                     before the run (on black without a mask), one a line:\n"
+                          "                       draw|erase 1|2 THICKNESS x1,y1 x2,y2 ...\n"
+                          "                     band 1 paints white (\"Mask 1\"), band 2 grey (\"Mask 2\");\n"
+                          "                     THICKNESS 10 to 100; points in pixels of the editor's\n"
+                          "                     725 x 513 picture; lines starting with # are skipped.\n"
+                          "                     The run fills the band set by the options (\"Mask 1\"\n"
+                          "                     unless --set RBMask2=1)\n"
                           "Ctrl+C stops the placement; the words placed so far still form the picture.\n\n") +
            commonOptionsHelp();
 }
@@ -272,6 +284,8 @@ int runRender(const QStringList& argList)
     const std::optional<QString> rawOut = args.takeValue(QStringLiteral("--raw"), &missing);
     const QStringList recolourSettings = args.takeValues(QStringLiteral("--recolour-set"), &missing);
     const bool recolour = args.takeFlag(QStringLiteral("--recolour")) || !recolourSettings.isEmpty();
+    const std::optional<QString> layered = args.takeValue(QStringLiteral("--layered"), &missing);
+    const std::optional<QString> maskDraw = args.takeValue(QStringLiteral("--mask-draw"), &missing);
     if (missing) {
         printError(QStringLiteral("an option is missing its value (see --help)"));
         return 2;
@@ -280,6 +294,10 @@ int runRender(const QStringList& argList)
         return 2;
     if (!args.positional().isEmpty() || (!text && !sources) || !out) {
         printError(QStringLiteral("render needs --text FILE (or --sources FILES) and --out PICTURE (see --help)"));
+        return 2;
+    }
+    if (layered && mask) {
+        printError(QStringLiteral("--layered brings its own mask: leave out --mask"));
         return 2;
     }
     PictureFormat pictureFormat{};
@@ -311,6 +329,10 @@ int runRender(const QStringList& argList)
     if (fonts && !selectFonts(q, *fonts))
         return 2;
     if (mask && !selectMask(q, *mask))
+        return 1;
+    if (layered && !openLayeredMaskOption(q, *layered))
+        return 1;
+    if (maskDraw && !drawMaskStrokesOption(q, *maskDraw))
         return 1;
 
     if (videoOut)

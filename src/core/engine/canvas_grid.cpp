@@ -123,8 +123,9 @@ void PrepareCanvas(Quillmark& q)
     }
     if (q.PictureBox.checked() && q.PictureWidth > 0)
         q.CanvasHeight = std::max(1, roundEven(static_cast<double>(q.CanvasWidth) * q.PictureHeight / q.PictureWidth));
-    if (q.LayeredMaskOn && !q.LayeredPicture.empty() && q.LayeredPicture.front().width() > 0) {
-        const QImage& layer = q.LayeredPicture.front();
+    // A layered mask gives the canvas the proportions of its mask layer.
+    if (q.LayeredMaskOn && q.LayerMask.width() > 0) {
+        const QImage& layer = q.LayerMask;
         q.CanvasHeight = std::max(1, roundEven(static_cast<double>(layer.height()) / layer.width() * q.CanvasWidth));
     }
     q.MaskReduction = ComputeMaskReduction(q.BaseFontSize, q.SizeRangeBar.position(), q.CanvasSizeBar.position(),
@@ -151,7 +152,8 @@ void PrepareCanvas(Quillmark& q)
 
 void StartCanvas(Quillmark& q)
 {
-    if ((q.FirstLayerSaved && q.RBMask2.checked()) || q.RunMode == 2) {
+    const bool continuing = (q.FirstLayerSaved && q.RBMask2.checked()) || q.RunMode == 2;
+    if (continuing) {
         QImage base(WorkPictureFile(q), "BMP");
         if (base.isNull())
             throw std::runtime_error("the picture of the previous run is missing");
@@ -160,10 +162,14 @@ void StartCanvas(Quillmark& q)
         q.CanvasBitmap = QImage(q.CanvasWidth, q.CanvasHeight, QImage::Format_ARGB32);
         q.CanvasBitmap.fill(ToArgb(q.BackgroundColour));
     }
-    if (q.LayeredMaskOn && !q.LayeredPicture.empty() && !q.LayeredPicture.front().isNull())
-        q.CanvasBitmap = q.LayeredPicture.front()
-                             .scaled(q.CanvasWidth, q.CanvasHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                             .convertToFormat(QImage::Format_ARGB32);
+    // The picture layer is the ground the words stand on; where it is
+    // transparent the background colour shows. A continuing run keeps the
+    // picture of the run before, which already stands on it.
+    if (!continuing && q.LayeredMaskOn && !q.LayeredPicture.empty() && !q.LayeredPicture.front().isNull()) {
+        QPainter painter(&q.CanvasBitmap);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(q.CanvasBitmap.rect(), q.LayeredPicture.front());
+    }
 }
 
 void RotatePaper(Quillmark& q)

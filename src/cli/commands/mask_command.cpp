@@ -1,6 +1,8 @@
 #include "cli/commands/commands.h"
+#include "cli/output_check.h"
 #include "cli/session.h"
 #include "core/mask/picture_mask.h"
+#include "platform/picture_files.h"
 
 #include <QDir>
 
@@ -42,6 +44,13 @@ int runMask(const QStringList& argList)
         printError(QStringLiteral("cannot make the folder \"%1\"").arg(*out));
         return 1;
     }
+    const char* const kNames[] = {"PictureMask", "EdgeMask", "ShapeMask"};
+    QList<NamedFile> outputs;
+    for (const char* name : kNames)
+        outputs.append(
+            {QStringLiteral("--out"), QDir(*out).filePath(QString::fromLatin1(name) + QStringLiteral(".png"))});
+    if (const int code = checkOutputs({{QStringLiteral("--picture"), *picture}}, outputs))
+        return code;
     if (!OpenPictureFile(q, *picture)) {
         printError(QStringLiteral("cannot read the picture \"%1\"").arg(*picture));
         return 1;
@@ -50,8 +59,10 @@ int runMask(const QStringList& argList)
         {"PictureMask", &q.PictureMask}, {"EdgeMask", &q.EdgeMask}, {"ShapeMask", &q.ShapeMask}};
     for (const auto& [name, image] : masks) {
         const QString path = QDir(*out).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
-        if (image->isNull() || !image->save(path, "PNG")) {
-            printError(QStringLiteral("cannot write \"%1\"").arg(path));
+        const WriteResult written = image->isNull() ? WriteResult{writeError(path, QStringLiteral("no mask was made"))}
+                                                    : writePngFile(path, *image, PngOptions{PngAlpha::Keep});
+        if (!written.ok()) {
+            printError(written.error);
             return 1;
         }
     }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
@@ -169,6 +170,32 @@ TEST_F(OutputFiles, AFileThatIsNoProjectIsRefused)
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
     }
+}
+
+// A mask picture given on the command line becomes the editor's on-the-fly
+// mask only for the run: the run removes it at its end. One left behind (by a
+// run that was killed) is no library mask: MaskBox numbers stay as they were.
+TEST_F(OutputFiles, TheOnTheFlyMaskStaysOutOfTheLibrary)
+{
+    const QString onTheFly = path("data/Masks/m_OnTheFly.jpg");
+    QImage disc(200, 140, QImage::Format_RGB32);
+    disc.fill(Qt::black);
+    for (int y = 0; y < disc.height(); ++y)
+        for (int x = 0; x < disc.width(); ++x)
+            if ((x - 100) * (x - 100) + (y - 70) * (y - 70) < 60 * 60)
+                disc.setPixel(x, y, qRgb(255, 255, 255));
+    ASSERT_TRUE(disc.save(path("disc.png")));
+    Result r = render({QStringLiteral("--mask"), path("disc.png"), QStringLiteral("--out"), path("disc-run.png")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(onTheFly)) << "the run cleaned up its on-the-fly mask";
+
+    r = render({QStringLiteral("--set"), QStringLiteral("MaskBox=15"), QStringLiteral("--out"), path("before.png")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    ASSERT_TRUE(disc.save(onTheFly, "JPEG")); // left by a run that was killed
+    r = render({QStringLiteral("--set"), QStringLiteral("MaskBox=15"), QStringLiteral("--out"), path("after.png")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(QImage(path("after.png")) == QImage(path("before.png"))) << "entry 15 is the same shape";
+    EXPECT_TRUE(QFileInfo::exists(onTheFly)) << "another run's mask is not this run's to remove";
 }
 
 // Any bytes decipher to something; what is no raw data file is refused.

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +26,8 @@ const Command kCommands[] = {
     {"mask", "write the masks made from a photograph", qm::cli::maskHelp, qm::cli::runMask},
     {"restore", "reopen a picture from its project and raw data", qm::cli::restoreHelp, qm::cli::runRestore},
     {"inspect", "name the word at a point of a reopened picture", qm::cli::inspectHelp, qm::cli::runInspect},
+    {"controls", "list the controls --set can set, with ranges, values and captions", qm::cli::controlsHelp,
+     qm::cli::runControls},
 };
 
 void printUsage()
@@ -51,6 +54,9 @@ int main(int argc, char** argv)
         ::mkdir(runtime.constData(), 0700);
         qputenv("XDG_RUNTIME_DIR", runtime);
     }
+    // A file size limit (ulimit -f) then fails the write, which is reported,
+    // instead of ending the program with half a file.
+    std::signal(SIGXFSZ, SIG_IGN);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("quillmark-cli"));
 

@@ -1,5 +1,6 @@
 #include "cli/session.h"
 
+#include "core/shell/shutdown.h"
 #include "core/shell/startup.h"
 
 #include <cstdio>
@@ -68,6 +69,12 @@ Session::Session(Arguments& args)
         return;
     }
     m_ok = true;
+}
+
+Session::~Session()
+{
+    if (m_q)
+        EndCommandRun(*m_q);
 }
 
 bool Session::applySettings()

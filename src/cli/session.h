@@ -19,6 +19,8 @@ public:
     // Takes the common options out of `args`. On failure prints the error and
     // leaves ok() false.
     explicit Session(Arguments& args);
+    // Ends the run: its scratch files and the on-the-fly mask it wrote go.
+    ~Session();
 
     bool ok() const { return m_ok; }
     Quillmark& q() { return *m_q; }

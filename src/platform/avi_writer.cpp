@@ -9,6 +9,11 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace qm {
 
 namespace {
@@ -62,17 +67,95 @@ struct AviWriter::Impl {
     bool headerWritten = false;
     Options options;
 
+    int fd = -1; // the file, written through our own checked writes (see writePacket)
+
     ~Impl()
     {
         sws_freeContext(scaler);
         av_packet_free(&packet);
         av_frame_free(&frame);
         avcodec_free_context(&codec);
-        if (format) {
-            if (format->pb)
-                avio_closep(&format->pb);
+        freeOutput();
+        if (format)
             avformat_free_context(format);
+    }
+
+    void freeOutput()
+    {
+        if (format && format->pb) {
+            av_freep(&format->pb->buffer);
+            avio_context_free(&format->pb);
         }
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+
+    // FFmpeg's own file output takes a short write (a full disk, a file size
+    // limit) for a whole one; this one writes every byte or reports the error.
+#if LIBAVFORMAT_VERSION_MAJOR >= 61
+    static int writePacket(void* opaque, const uint8_t* data, int size)
+#else
+    static int writePacket(void* opaque, uint8_t* data, int size)
+#endif
+    {
+        const int fd = static_cast<Impl*>(opaque)->fd;
+        int left = size;
+        while (left > 0) {
+            const ssize_t n = ::write(fd, data, size_t(left));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return n < 0 ? AVERROR(errno) : AVERROR(EIO);
+            data += n;
+            left -= int(n);
+        }
+        return size;
+    }
+
+    static int64_t seekPacket(void* opaque, int64_t offset, int whence)
+    {
+        const int fd = static_cast<Impl*>(opaque)->fd;
+        if (whence == AVSEEK_SIZE) {
+            struct stat st {};
+            return ::fstat(fd, &st) == 0 ? int64_t(st.st_size) : AVERROR(errno);
+        }
+        const off_t at = ::lseek(fd, off_t(offset), whence & ~AVSEEK_FORCE);
+        return at < 0 ? AVERROR(errno) : int64_t(at);
+    }
+
+    // Creates the file and the output context that writes to it.
+    int openOutput(const QByteArray& path)
+    {
+        constexpr int kBufferBytes = 1 << 16;
+        fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return AVERROR(errno);
+        auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferBytes));
+        if (!buffer)
+            return AVERROR(ENOMEM);
+        format->pb = avio_alloc_context(buffer, kBufferBytes, 1, this, nullptr, writePacket, seekPacket);
+        if (!format->pb) {
+            av_free(buffer);
+            return AVERROR(ENOMEM);
+        }
+        format->flags |= AVFMT_FLAG_CUSTOM_IO;
+        return 0;
+    }
+
+    // Writes what is buffered and closes the file; the first error, if any.
+    int closeOutput()
+    {
+        int rc = 0;
+        if (format && format->pb) {
+            avio_flush(format->pb);
+            rc = format->pb->error;
+        }
+        if (fd >= 0 && ::close(fd) != 0 && rc >= 0)
+            rc = AVERROR(errno);
+        fd = -1;
+        freeOutput();
+        return rc;
     }
 
     bool drain(AVFrame* input, QString* error)
@@ -189,7 +272,7 @@ bool AviWriter::open(const Options& options, QString* error)
     if (rc < 0)
         return fail(QStringLiteral("out of memory for video frames: %1").arg(avError(rc)));
 
-    rc = avio_open(&m->format->pb, path.constData(), AVIO_FLAG_WRITE);
+    rc = m->openOutput(path);
     if (rc < 0)
         return fail(QStringLiteral("cannot create \"%1\": %2").arg(options.path, avError(rc)));
     rc = avformat_write_header(m->format, nullptr);
@@ -240,6 +323,14 @@ bool AviWriter::close(QString* error)
             if (error)
                 *error = QStringLiteral("cannot finish the video file: %1").arg(avError(rc));
         }
+    }
+    // The last buffered bytes reach the file only here; a write that fails now
+    // (a full disk) leaves a broken video, which must not count as written.
+    const int rc = m->closeOutput();
+    if (rc < 0 && ok) {
+        ok = false;
+        if (error)
+            *error = QStringLiteral("cannot write \"%1\": %2").arg(m->options.path, avError(rc));
     }
     m_frames = m->frames;
     m.reset();

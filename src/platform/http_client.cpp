@@ -46,6 +46,15 @@ HttpResponse httpGet(const QString& url, const HttpGetOptions& options)
 {
     initialiseCurlOnce();
     HttpResponse response;
+    // An address without a scheme is taken as http, as libcurl does.
+    const qsizetype colon = url.indexOf(QStringLiteral("://"));
+    const QString scheme = colon > 0 ? url.left(colon).toLower() : QStringLiteral("http");
+    if (scheme != u"http" && scheme != u"https") {
+        response.refusal = HttpResponse::Refusal::Scheme;
+        response.error =
+            QStringLiteral("addresses beginning with \"%1:\" are not read; only http and https").arg(scheme);
+        return response;
+    }
     std::unique_ptr<CURL, CurlEasyDeleter> curl(curl_easy_init());
     if (!curl) {
         response.error = QStringLiteral("the HTTP client could not be started");
@@ -76,6 +85,10 @@ HttpResponse httpGet(const QString& url, const HttpGetOptions& options)
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
     const CURLcode code = curl_easy_perform(c);
     if (code != CURLE_OK) {
+        if (sink.overflow)
+            response.refusal = HttpResponse::Refusal::TooLarge;
+        else if (code == CURLE_UNSUPPORTED_PROTOCOL)
+            response.refusal = HttpResponse::Refusal::Scheme;
         response.error = sink.overflow ? QStringLiteral("the page is larger than %1 bytes").arg(options.maxBodyBytes)
                                        : QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
         return response;

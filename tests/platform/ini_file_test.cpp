@@ -1,10 +1,13 @@
 #include "platform/ini_file.h"
+#include "support/write_limit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace qm {
 namespace {
@@ -60,14 +63,29 @@ TEST(IniFile, SaveReplacesTheFileOnlyWhenComplete)
     ASSERT_TRUE(back.load(path));
     EXPECT_EQ(back.readString("S", "k"), "v");
 
-    // A folder that cannot be written: the save fails and says so.
-    const QString locked = dir.filePath("locked");
+    // A folder that cannot be written: the save fails and says so. Where folder
+    // rights do not bind (the superuser), /proc, which takes no new files, stands in.
+    QString locked = dir.filePath("locked");
     QDir().mkpath(locked);
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-    if (QFile(locked + "/probe").open(QIODevice::WriteOnly))
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    if (::access(QFile::encodeName(locked).constData(), W_OK) == 0)
+        locked = QStringLiteral("/proc");
     EXPECT_FALSE(ini.save(locked + "/settings.ini", &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(error.contains(locked + "/settings.ini")) << error.toStdString();
+
+    // A disk that fills up half-way (a file size limit binds the superuser too):
+    // the old file stays as it was.
+    IniFile bigger = ini;
+    for (int k = 0; k < 200; ++k)
+        bigger.writeString("S", QStringLiteral("key%1").arg(k), QString(40, u'x'));
+    {
+        const test::WriteLimit full(1024);
+        EXPECT_FALSE(bigger.save(path, &error));
+    }
+    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    ASSERT_TRUE(back.load(path));
+    EXPECT_EQ(back.keys("S"), QStringList{"k"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.ini"});
 }
 
 TEST(IniFile, MissingFileLoadsEmptyWithAReason)

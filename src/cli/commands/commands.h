@@ -31,5 +31,7 @@ QString restoreHelp();
 int runRestore(const QStringList& args);
 QString inspectHelp();
 int runInspect(const QStringList& args);
+QString controlsHelp();
+int runControls(const QStringList& args);
 
 } // namespace qm::cli

@@ -1,4 +1,5 @@
 #include "cli/commands/commands.h"
+#include "cli/output_check.h"
 #include "cli/session.h"
 #include "core/mask/layered_mask.h"
 #include "core/mask/picture_mask.h"
@@ -75,6 +76,16 @@ int runMask(const QStringList& argList)
         printError(QStringLiteral("cannot make the folder \"%1\"").arg(*out));
         return 1;
     }
+    // The files a run writes must not be the file it reads.
+    const QString input = psd ? *psd : *picture;
+    const QStringList names = psd ? QStringList{QStringLiteral("picture.png"), QStringLiteral("mask.png")}
+                                  : QStringList{QStringLiteral("PictureMask.png"), QStringLiteral("EdgeMask.png"),
+                                                QStringLiteral("ShapeMask.png")};
+    QList<NamedFile> outputs;
+    for (const QString& name : names)
+        outputs.append({QStringLiteral("--out"), QDir(*out).filePath(name)});
+    if (const int code = checkOutputs({{psd ? QStringLiteral("--psd") : QStringLiteral("--picture"), input}}, outputs))
+        return code;
     if (psd)
         return writeLayers(q, *psd, *out);
     if (!OpenPictureFile(q, *picture)) {
@@ -85,8 +96,10 @@ int runMask(const QStringList& argList)
         {"PictureMask", &q.PictureMask}, {"EdgeMask", &q.EdgeMask}, {"ShapeMask", &q.ShapeMask}};
     for (const auto& [name, image] : masks) {
         const QString path = QDir(*out).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
-        if (image->isNull() || !image->save(path, "PNG")) {
-            printError(QStringLiteral("cannot write \"%1\"").arg(path));
+        const WriteResult written = image->isNull() ? WriteResult{writeError(path, QStringLiteral("no mask was made"))}
+                                                    : writePngFile(path, *image, PngOptions{PngAlpha::Keep});
+        if (!written.ok()) {
+            printError(written.error);
             return 1;
         }
     }

@@ -1,6 +1,7 @@
 #include "cli/commands/commands.h"
 #include "cli/commands/mask_options.h"
 #include "cli/commands/project_options.h"
+#include "cli/output_check.h"
 #include "cli/session.h"
 #include "core/engine/generation_run.h"
 #include "core/engine/redraw.h"
@@ -13,9 +14,9 @@
 #include "core/output/video_run.h"
 #include "core/text/text_reading.h"
 #include "core/type/font_choice.h"
+#include "platform/atomic_save.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <vector>
 
@@ -47,12 +48,7 @@ bool writePlacedWords(Quillmark& q, const QString& path, QString* error)
                    .arg(static_cast<double>(e.Angle))
                    .arg(e.Count);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(out.toUtf8()) < 0 || !file.commit()) {
-        *error = QStringLiteral("cannot write \"%1\": %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, out.toUtf8(), error);
 }
 
 // Chooses the mask: a picture file becomes the editor's mask, any other name a
@@ -91,6 +87,16 @@ struct VectorOutputs {
         svg = args.takeValue(QStringLiteral("--svg"), missing);
     }
 
+    void addTo(QList<NamedFile>& outputs) const
+    {
+        if (emf)
+            outputs.append({QStringLiteral("--emf"), *emf});
+        if (pdf)
+            outputs.append({QStringLiteral("--pdf"), *pdf});
+        if (svg)
+            outputs.append({QStringLiteral("--svg"), *svg});
+    }
+
     // False after printing the reason of the first write that failed.
     bool write(Quillmark& q) const
     {
@@ -119,7 +125,7 @@ struct VectorOutputs {
 bool writeVideo(Quillmark& q, const QString& path, int videosBefore)
 {
     if (q.CBTest.checked()) {
-        printError(QStringLiteral("in test mode no video is written (the frames are in %1)").arg(q.folders.WorkFolder));
+        printError(QStringLiteral("in test mode no video is written (\" Test mode\" makes frame pictures only)"));
         return false;
     }
     if (VideoRunOf(q).VideosMade == videosBefore)
@@ -129,8 +135,9 @@ bool writeVideo(Quillmark& q, const QString& path, int videosBefore)
         return false;
     }
     const QString target = changeFileExtension(path, QStringLiteral(".avi"));
-    if (!CopyVideoFile(q, target)) {
-        printError(QStringLiteral("cannot write the video \"%1\"").arg(target));
+    QString error;
+    if (!CopyVideoFile(q, target, &error)) {
+        printError(error);
         return false;
     }
     printLine(QStringLiteral("video written to %1").arg(target));
@@ -308,6 +315,30 @@ int runRender(const QStringList& argList)
                 : QStringLiteral("unknown picture format \"%1\": use jpg, bmp, png or tpng").arg(format));
         return 2;
     }
+    // Inputs and outputs, checked before any work is done.
+    QList<NamedFile> inputs;
+    if (text)
+        inputs.append({QStringLiteral("--text"), *text});
+    if (sources)
+        for (const QString& file : sources->split(u',', Qt::SkipEmptyParts))
+            inputs.append({QStringLiteral("--sources"), file});
+    if (mask && QFileInfo(*mask).isFile())
+        inputs.append({QStringLiteral("--mask"), *mask});
+    if (picture)
+        inputs.append({QStringLiteral("--picture"), *picture});
+    if (projectFile)
+        inputs.append({QStringLiteral("--project"), *projectFile});
+    QList<NamedFile> outputs{{QStringLiteral("--out"), *out}};
+    if (wordsOut)
+        outputs.append({QStringLiteral("--words-out"), *wordsOut});
+    vectorOutputs.addTo(outputs);
+    if (videoOut)
+        outputs.append({QStringLiteral("--video"), changeFileExtension(*videoOut, QStringLiteral(".avi"))});
+    if (rawOut)
+        outputs.append({QStringLiteral("--raw"), *rawOut});
+    if (const int code = checkOutputs(inputs, outputs))
+        return code;
+
     Quillmark& q = session.q();
     if (videoOut && q.CodecEncoders.isEmpty())
         FillCodecList(q); // the codec list, so that --set CodecBox=... can choose from it

@@ -5,8 +5,10 @@
 #include "core/colour/word_colour.h"
 #include "core/mask/mask_library.h"
 #include "core/state/quillmark.h"
+#include "platform/picture_files.h"
 #include "platform/rounding.h"
 
+#include <QFile>
 #include <QPainter>
 
 #include <algorithm>
@@ -71,6 +73,16 @@ int GridCellSize(int baseFontSize, int qualityEntry)
 QString WorkPictureFile(const Quillmark& q)
 {
     return q.folders.WorkFolder + QStringLiteral("/lumo32~.bmp");
+}
+
+bool SaveWorkBitmap(const QString& path, const QImage& picture, QString* error)
+{
+    const WriteResult written = writeBmpFile(path, picture, BmpOptions{});
+    if (written.ok())
+        return true;
+    QFile::remove(path);
+    *error = written.error;
+    return false;
 }
 
 QImage ResampleBitmap(const QImage& bitmap, int w, int h)

@@ -169,8 +169,9 @@ void FinishRun(Quillmark& q)
     CloseProgress(q);
     if (q.PictureBox.checked())
         FillWithPictureColours(q, q.CanvasBitmap, q.PictureHolder, PictureFillBackground(q));
-    if (q.RBMask1.checked())
-        q.CanvasBitmap.save(WorkPictureFile(q), "BMP");
+    QString error;
+    if (q.RBMask1.checked() && !SaveWorkBitmap(WorkPictureFile(q), q.CanvasBitmap, &error))
+        ReportSaveFailure(q, error); // the picture stands; only a later "Mask 2" run lacks its base
     q.Viewer.setImage(q.CanvasBitmap);
     q.host().showPicture(q.CanvasBitmap);
     q.PictureReady = true;

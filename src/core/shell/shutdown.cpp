@@ -20,4 +20,11 @@ bool FormClose(Quillmark& q, QString* error)
     return settingsWritten;
 }
 
+void EndCommandRun(Quillmark& q)
+{
+    if (q.OnTheFlyMaskWritten)
+        QFile::remove(OnTheFlyMaskPath(q));
+    q.OnTheFlyMaskWritten = false;
+}
+
 } // namespace qm

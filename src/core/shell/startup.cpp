@@ -83,7 +83,7 @@ bool startSteps(Quillmark& q, QString* error)
     // files that no longer exist; they are written back once, at the end.
     IniFile settings;
     settings.load(q.folders.settingsFile());
-    const QByteArray settingsAsRead = settings.toBytes();
+    const QStringList filesAsRead = settings.keys(QStringLiteral("Files"));
 
     ReadLanguageFile(q);
     ApplyMainHints(q);
@@ -93,8 +93,8 @@ bool startSteps(Quillmark& q, QString* error)
     BuildRecentExclusionMenu(q, settings);
     // The default project sets the picture's settings before the handlers run;
     // without it the design values and the settings file alone count.
-    if (QFileInfo::exists(q.folders.ProjectsFolder + QStringLiteral("/Default.mpr")))
-        ReadProject(q, QStringLiteral("Default.mpr"));
+    if (const QString defaultProject = DefaultProjectFileName(q.folders.ProjectsFolder); !defaultProject.isEmpty())
+        ReadProject(q, defaultProject);
     runStartHandlers(q);
     FillCodecList(q);
     initialLook(q);
@@ -104,9 +104,17 @@ bool startSteps(Quillmark& q, QString* error)
     CreateCustomColors(q);
 
     // A settings file that cannot be written back only keeps keys of missing
-    // files, which the next start drops again: no reason to stop.
-    if (settings.toBytes() != settingsAsRead)
-        settings.save(q.folders.settingsFile());
+    // files, which the next start drops again: no reason to stop. Only the
+    // dropped keys are written, so what other runs wrote meanwhile stays.
+    QStringList dropped;
+    for (const QString& key : filesAsRead)
+        if (!settings.hasKey(QStringLiteral("Files"), key))
+            dropped.append(key);
+    if (!dropped.isEmpty())
+        UpdateSettingsFile(q.folders.settingsFile(), [&dropped](IniFile& fresh) {
+            for (const QString& key : dropped)
+                fresh.deleteKey(QStringLiteral("Files"), key);
+        });
     return true;
 }
 
@@ -116,11 +124,13 @@ bool StartCore(Quillmark& q, QString* error)
 {
     QString reason;
     q.folders = ResolveProgramFolders();
-    if (!PrepareWorkFolder(q.folders.WorkFolder, &reason) || !LayDownDataFolder(q.folders, &reason)) {
+    if (!PrepareWorkFolder(q.folders.WorkFolder, &reason) ||
+        !(q.runFolder = MakeRunFolder(q.folders.WorkFolder, &reason)) || !LayDownDataFolder(q.folders, &reason)) {
         if (error)
             *error = reason;
         return false;
     }
+    q.folders.WorkFolder = q.runFolder->path();
     bool started = false;
     try {
         started = startSteps(q, &reason);

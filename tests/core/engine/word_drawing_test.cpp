@@ -78,9 +78,13 @@ TEST(WordDrawing, NinetyDegreesTurnsClockwise)
 TEST(WordDrawing, AmpersandIsDrawnOnce)
 {
     const DrawingFont f = font(20);
-    EXPECT_EQ(TextExtent(f, QStringLiteral("R&D")).width(), TextExtent(f, QStringLiteral("R")).width() +
-                                                                TextExtent(f, QStringLiteral("&")).width() +
-                                                                TextExtent(f, QStringLiteral("D")).width());
+    // Within a pixel: the default font is the system's until earlier tests of
+    // the same run register the program's fonts, and some of those round or
+    // kern the pairs. A mnemonic "&" would cost the width of the "&" itself.
+    EXPECT_NEAR(TextExtent(f, QStringLiteral("R&D")).width(),
+                TextExtent(f, QStringLiteral("R")).width() + TextExtent(f, QStringLiteral("&")).width() +
+                    TextExtent(f, QStringLiteral("D")).width(),
+                1);
     for (Antialias aa : {Antialias::Off, Antialias::On}) {
         QImage withAmp = blank();
         DrawWordRotated(withAmp, f, QStringLiteral("R&D"), 0, 150, 150, aa);

@@ -4,14 +4,19 @@
 #include "core/output/video_player.h"
 #include "core/output/video_player_commands.h"
 #include "core/output/video_run.h"
+#include "core/shell/startup.h"
 #include "platform/picture_files.h"
 #include "platform/video_reader.h"
+#include "support/write_limit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
 
 namespace qm::test {
 namespace {
@@ -226,6 +231,107 @@ TEST_F(VideoMakerTest, UncompressedFramesAreReadable)
     chooseCodec(QString());
     MakeVideo(q());
     EXPECT_EQ(readableFrames(work(QStringLiteral("video.avi"))), 73);
+}
+
+// A second start of the program on the same folders, as a second command-line
+// run beside this one: it gets its own work folder, so the videos, frames and
+// work pictures of the two runs never meet.
+TEST_F(VideoMakerTest, TwoRunsAtOnceKeepTheirOwnVideos)
+{
+    ScriptedHost otherHost;
+    Quillmark other(otherHost);
+    other.rng.fixSeed(2);
+    QString error;
+    ASSERT_TRUE(StartCore(other, &error)) << error.toStdString();
+    EXPECT_NE(other.folders.WorkFolder, q().folders.WorkFolder);
+    EXPECT_EQ(QFileInfo(other.folders.WorkFolder).path(), QFileInfo(q().folders.WorkFolder).path())
+        << "both inside the user's one private work folder";
+
+    chooseCodec(QStringLiteral("mjpeg"));
+    MakeVideo(q()); // 5 s at 24 frames per second with both leads: 147 frames
+    FillCodecList(other);
+    other.CBShuffle.setChecked(true);
+    other.VideoWidth = 320;
+    other.VideoHeight = 180;
+    other.SourceLines = zipfText(30);
+    other.OriginalLines = other.SourceLines;
+    other.AmountBar.setPosition(30);
+    other.StartBtn.click(); // makes its video: 3 s without leads, 73 frames
+    other.VidBar.setPosition(3);
+    other.CBLeadIn.setChecked(false);
+    other.CBLeadOut.setChecked(false);
+    MakeVideo(other);
+    ASSERT_TRUE(VideoRunOf(other).PlayerSource.pending) << otherHost.messageTexts().join(u'|').toStdString();
+
+    ASSERT_TRUE(VideoRunOf(q()).PlayerSource.pending);
+    EXPECT_EQ(readableFrames(VideoRunOf(q()).PlayerSource.videoFile), 147);
+    EXPECT_EQ(readableFrames(VideoRunOf(other).PlayerSource.videoFile), 73);
+    EXPECT_NE(VideoRunOf(q()).PlayerSource.videoFile, VideoRunOf(other).PlayerSource.videoFile);
+
+    // Each run saves its own video.
+    ASSERT_TRUE(CopyVideoFile(q(), path(QStringLiteral("mine.avi"))));
+    ASSERT_TRUE(CopyVideoFile(other, path(QStringLiteral("other.avi"))));
+    EXPECT_EQ(readableFrames(path(QStringLiteral("mine.avi"))), 147);
+    EXPECT_EQ(readableFrames(path(QStringLiteral("other.avi"))), 73);
+
+    // The run's own folder goes with it.
+    const QString otherFolder = other.folders.WorkFolder;
+    other.runFolder.reset();
+    EXPECT_FALSE(QFileInfo::exists(otherFolder));
+    EXPECT_TRUE(QFileInfo::exists(VideoRunOf(q()).PlayerSource.videoFile));
+}
+
+// A video whose last bytes do not reach the disk is broken: it is reported and
+// never offered to the player or to "Save video" as made.
+TEST_F(VideoMakerTest, AVideoCutShortByAFullDiskIsNotReportedAsMade)
+{
+    q().VidBar.setPosition(3);
+    q().CBLeadIn.setChecked(false);
+    q().CBLeadOut.setChecked(false);
+    chooseCodec(QString());
+    MakeVideo(q());
+    ASSERT_TRUE(VideoRunOf(q()).PlayerSource.pending);
+    const qint64 whole = QFileInfo(work(QStringLiteral("video.avi"))).size();
+    ASSERT_GT(whole, 1000);
+    host.messages.clear();
+
+    for (const qint64 limit : {whole - 100, whole / 2}) {
+        SCOPED_TRACE(limit);
+        host.messages.clear();
+        {
+            const WriteLimit full(static_cast<rlim_t>(limit));
+            MakeVideo(q());
+        }
+        EXPECT_FALSE(VideoRunOf(q()).PlayerSource.pending);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].kind, MessageKind::Error);
+        EXPECT_TRUE(host.messages[0].text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+            << host.messages[0].text.toStdString();
+        EXPECT_FALSE(host.progressOpen);
+    }
+}
+
+// A saved video replaces the old file only when complete.
+TEST_F(VideoMakerTest, SavingAVideoOnAFullDiskKeepsTheOldFile)
+{
+    q().VidBar.setPosition(3);
+    chooseCodec(QStringLiteral("mjpeg"));
+    MakeVideo(q());
+    const QString target = writeFile(QStringLiteral("clip.avi"), "the old clip");
+    host.messages.clear();
+    host.fileAnswers.push_back(FileChoice{target, 1});
+    {
+        const WriteLimit full(4096);
+        SaveVideoFile(q(), nullptr);
+    }
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].text.contains(target)) << host.messages[0].text.toStdString();
+    EXPECT_TRUE(host.messages[0].text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))));
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the old clip"));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("clip.avi*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("clip.avi")});
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "text_fixture.h"
 
 #include "core/text/supersize.h"
+#include "support/write_limit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace qm::test {
 namespace {
@@ -121,6 +125,41 @@ TEST_F(Supersize, TheStartButtonStopsARunAndNothingIsWritten)
     EXPECT_FALSE(QFile::exists(superOutputPath(q().SuperFile)));
     EXPECT_FALSE(logTexts().contains(QStringLiteral("Done")));
     EXPECT_EQ(q().ProgGauge.position(), 0);
+}
+
+// The frequency file is streamed to a file of its own: a disk that fills up on
+// the way leaves the old file whole and says so, naming the file.
+TEST_F(Supersize, AFullDiskKeepsTheOldFrequencyFile)
+{
+    QByteArray text;
+    for (int i = 0; i < 20000; ++i)
+        text += "word" + QByteArray::number(i) + " ";
+    q().SuperFile = writeFile(QStringLiteral("book.txt"), text);
+    const QString output = writeFile(QStringLiteral("book_Freq.txt"), "old: 1\r\n");
+    bool processed = true;
+    {
+        const WriteLimit full(64 * 1024); // the input is read whole; the output is larger
+        processed = ProcessSuperFile(q());
+    }
+    EXPECT_FALSE(processed);
+    EXPECT_FALSE(q().SuperRunning);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, MessageKind::Error);
+    EXPECT_TRUE(host.messages[0].text.contains(output)) << host.messages[0].text.toStdString();
+    EXPECT_TRUE(host.messages[0].text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))));
+    EXPECT_TRUE(host.messages[0].text.startsWith(q().lang.messages(38).trimmed()));
+    EXPECT_FALSE(logTexts().contains(QStringLiteral("Done")));
+    QFile kept(output);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old: 1\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("book_Freq*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("book_Freq.txt")});
+
+    // Room again: the same run writes the new file.
+    host.messages.clear();
+    EXPECT_TRUE(ProcessSuperFile(q()));
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_GT(QFile(output).size(), 64 * 1024);
 }
 
 TEST_F(Supersize, StartOpensTheResultWhenAsked)

@@ -34,8 +34,8 @@ TEST(LcgRandom, FollowsTheLinearCongruentialRule)
         int n;
         std::uint32_t seed;
         int value;
-    } kSteps[] = {{1000, 1u, 0}, {1000, 134775814u, 31}, {100, 3698175007u, 86}, {7, 870078620u, 1},
-                  {1000, 1172187917u, 272}};
+    } kSteps[] = {
+        {1000, 1u, 0}, {1000, 134775814u, 31}, {100, 3698175007u, 86}, {7, 870078620u, 1}, {1000, 1172187917u, 272}};
     for (const auto& step : kSteps) {
         SCOPED_TRACE(step.seed);
         EXPECT_EQ(r.random(step.n), step.value);

@@ -14,7 +14,7 @@ const char* packageOf(const QString& program)
         const char* program;
         const char* package;
     } kPackages[] = {
-        {"pdfinfo", "poppler-utils"}, {"pdftotext", "poppler-utils"}, {"pdffonts", "poppler-utils"},
+        {"pdfinfo", "poppler-utils"},  {"pdftotext", "poppler-utils"},   {"pdffonts", "poppler-utils"},
         {"pdftoppm", "poppler-utils"}, {"rsvg-convert", "librsvg2-bin"}, {"ffprobe", "ffmpeg"},
         {"openssl", "openssl"},
     };

@@ -74,21 +74,21 @@ TEST(SchemeShadesTest, FixedValuesUpTo140AndCurvesAbove)
 {
     // w = 140: values 100, 65, 75, 100, 100 and saturations 100, 100, 75, 75,
     // 55 (100 is taken as 99). w = 141: the curves give 100, 64, 74, 99, 99.
-    EXPECT_EQ(SchemeShades(140), (Shades{rgb(0, 255, 85), rgb(0, 167, 57), rgb(49, 193, 98), rgb(62, 255, 126),
-                                         rgb(113, 255, 162)}));
-    EXPECT_EQ(SchemeShades(141), (Shades{rgb(0, 255, 90), rgb(0, 165, 59), rgb(46, 191, 98), rgb(62, 255, 131),
-                                         rgb(113, 255, 165)}));
+    EXPECT_EQ(SchemeShades(140),
+              (Shades{rgb(0, 255, 85), rgb(0, 167, 57), rgb(49, 193, 98), rgb(62, 255, 126), rgb(113, 255, 162)}));
+    EXPECT_EQ(SchemeShades(141),
+              (Shades{rgb(0, 255, 90), rgb(0, 165, 59), rgb(46, 191, 98), rgb(62, 255, 131), rgb(113, 255, 165)}));
 }
 
 TEST(SchemeShadesTest, BlueVioletBandLowersSaturation)
 {
     // At w = 270 the dip is at its deepest: d = sin(60 x pi / 120) = 1, so the
     // saturations are 89, 94, 67, 67 and 49; the values 73, 43, 50, 82, 82.
-    EXPECT_EQ(SchemeShades(270), (Shades{rgb(106, 21, 188), rgb(59, 8, 111), rgb(88, 44, 129), rgb(142, 70, 211),
-                                         rgb(160, 108, 211)}));
+    EXPECT_EQ(SchemeShades(270),
+              (Shades{rgb(106, 21, 188), rgb(59, 8, 111), rgb(88, 44, 129), rgb(142, 70, 211), rgb(160, 108, 211)}));
     // Outside the band the base saturations stay: w = 200, values 72, 45, 51, 83, 83.
-    EXPECT_EQ(SchemeShades(200), (Shades{rgb(0, 124, 185), rgb(0, 77, 116), rgb(33, 100, 131), rgb(54, 162, 214),
-                                         rgb(95, 175, 214)}));
+    EXPECT_EQ(SchemeShades(200),
+              (Shades{rgb(0, 124, 185), rgb(0, 77, 116), rgb(33, 100, 131), rgb(54, 162, 214), rgb(95, 175, 214)}));
 }
 
 using BuildSchemeTest = QuillmarkFixture;
@@ -107,9 +107,21 @@ TEST_F(BuildSchemeTest, DesignTriadGivesEveryKnownShade)
     EXPECT_EQ(q().SchemeGroupCount, 3);
     const std::uint32_t expected[16] = {
         0,
-        rgb(255, 193, 0), rgb(167, 126, 0), rgb(193, 157, 49), rgb(255, 209, 62), rgb(255, 222, 113),
-        rgb(134, 21, 193), rgb(77, 8, 113), rgb(100, 44, 131), rgb(162, 70, 211), rgb(175, 108, 211),
-        rgb(0, 111, 183), rgb(0, 70, 113), rgb(33, 93, 131), rgb(54, 149, 214), rgb(95, 167, 214),
+        rgb(255, 193, 0),
+        rgb(167, 126, 0),
+        rgb(193, 157, 49),
+        rgb(255, 209, 62),
+        rgb(255, 222, 113),
+        rgb(134, 21, 193),
+        rgb(77, 8, 113),
+        rgb(100, 44, 131),
+        rgb(162, 70, 211),
+        rgb(175, 108, 211),
+        rgb(0, 111, 183),
+        rgb(0, 70, 113),
+        rgb(33, 93, 131),
+        rgb(54, 149, 214),
+        rgb(95, 167, 214),
     };
     for (int i = 1; i <= 15; ++i)
         EXPECT_EQ(q().SchemeColours[std::size_t(i)], expected[i]) << "entry " << i;

@@ -104,9 +104,9 @@ TEST_F(VideoMakerTest, BothLeadsGiveHeldFirstAndLastFrames)
 
     // FFmpeg's own prober counts the same frames.
     ASSERT_TRUE(ToolInstalled(QStringLiteral("ffprobe")));
-    const ToolRun probe = RunTool(QStringLiteral("ffprobe"), {"-v", "error", "-count_frames", "-select_streams", "v:0",
-                                                              "-show_entries", "stream=nb_read_frames", "-of",
-                                                              "csv=p=0", avi});
+    const ToolRun probe =
+        RunTool(QStringLiteral("ffprobe"), {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                                            "stream=nb_read_frames", "-of", "csv=p=0", avi});
     ASSERT_EQ(probe.exitCode, 0) << probe.err.toStdString();
     EXPECT_EQ(probe.out.trimmed(), QByteArray("147"));
     const VideoPlayerSource& player = VideoRunOf(q()).PlayerSource;

@@ -70,7 +70,9 @@ TEST_F(Supersize, AFileOfManyPiecesGivesTheCountsItWasMadeWith)
         text += QByteArray(words[i % 9]) + ((i % 13 == 0) ? "\n" : " ");
         ++made[i % 9];
     }
-    auto line = [](const char* word, int count) { return QByteArray(word) + ": " + QByteArray::number(count) + "\r\n"; };
+    auto line = [](const char* word, int count) {
+        return QByteArray(word) + ": " + QByteArray::number(count) + "\r\n";
+    };
     q().CBEx2.setChecked(true);
     EXPECT_EQ(process(text), line("ocean", made[4]) + line("sea", made[3]) + line("seas", made[2]) +
                                  line("wave", made[5] + made[6]) + line("x", made[8]) + line("Ähre", made[0]) +
@@ -80,9 +82,9 @@ TEST_F(Supersize, AFileOfManyPiecesGivesTheCountsItWasMadeWith)
     // is "Ã„", ä (C3 A4) "Ã¤" and ü (C3 BC) "Ã¼"; they sort by their second
     // character: ¤ (U+00A4), ¼ (U+00BC), „ (U+201E). The output is UTF-8.
     EXPECT_EQ(process(text + "caf\xE9\n"), line("café", 1) + line("ocean", made[4]) + line("sea", made[3]) +
-                                                line("seas", made[2]) + line("wave", made[5] + made[6]) +
-                                                line("x", made[8]) + line("Ã¤hre", made[1]) +
-                                                line("Ã¼ber", made[7]) + line("Ã„hre", made[0]));
+                                               line("seas", made[2]) + line("wave", made[5] + made[6]) +
+                                               line("x", made[8]) + line("Ã¤hre", made[1]) + line("Ã¼ber", made[7]) +
+                                               line("Ã„hre", made[0]));
 }
 
 TEST_F(Supersize, LogsEachStepWithATimeStamp)

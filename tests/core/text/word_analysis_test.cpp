@@ -121,37 +121,30 @@ TEST_F(WordAnalysis, SpecialCharactersInsideWordsBecomeBlanks)
 {
     const QStringList text = {QStringLiteral("it's e-mail U.S.A. \"quoted\" AT&T path/to x+y"),
                               QStringLiteral("why? (aside) #tag semi;colon time:out")};
-    using Counts = std::map<QString, int>;
+    // The words expected, each as often as it is counted.
     const struct {
         const char* name;
         bool groups[4];
-        Counts expected;
+        const char* words;
     } kCases[] = {
         {"no group",
          {false, false, false, false},
-         {{"it's", 1}, {"e-mail", 1}, {"u.s.a.", 1}, {"\"quoted\"", 1}, {"at&t", 1}, {"path/to", 1}, {"x+y", 1},
-          {"why?", 1}, {"(aside)", 1}, {"#tag", 1}, {"semi;colon", 1}, {"time", 1}}},
+         "it's e-mail u.s.a. \"quoted\" at&t path/to x+y why? (aside) #tag semi;colon time"},
         {"group 1: @ # $ % & ! ?",
          {true, false, false, false},
-         {{"it's", 1}, {"e-mail", 1}, {"u.s.a.", 1}, {"\"quoted\"", 1}, {"at", 1}, {"t", 1}, {"path/to", 1},
-          {"x+y", 1}, {"why", 1}, {"(aside)", 1}, {"tag", 1}, {"semi;colon", 1}, {"time", 1}}},
+         "it's e-mail u.s.a. \"quoted\" at t path/to x+y why (aside) tag semi;colon time"},
         {"group 2: * _ - + = ^ < >",
          {false, true, false, false},
-         {{"it's", 1}, {"e", 1}, {"mail", 1}, {"u.s.a.", 1}, {"\"quoted\"", 1}, {"at&t", 1}, {"path/to", 1},
-          {"x", 1}, {"y", 1}, {"why?", 1}, {"(aside)", 1}, {"#tag", 1}, {"semi;colon", 1}, {"time", 1}}},
+         "it's e mail u.s.a. \"quoted\" at&t path/to x y why? (aside) #tag semi;colon time"},
         {"group 3: ( ) { [ } ] | \\ /",
          {false, false, true, false},
-         {{"it's", 1}, {"e-mail", 1}, {"u.s.a.", 1}, {"\"quoted\"", 1}, {"at&t", 1}, {"path", 1}, {"to", 1},
-          {"x+y", 1}, {"why?", 1}, {"aside", 1}, {"#tag", 1}, {"semi;colon", 1}, {"time", 1}}},
+         "it's e-mail u.s.a. \"quoted\" at&t path to x+y why? aside #tag semi;colon time"},
         {"group 4: : ; \" , . '",
          {false, false, false, true},
-         {{"it", 1}, {"s", 2}, {"e-mail", 1}, {"u", 1}, {"a", 1}, {"quoted", 1}, {"at&t", 1}, {"path/to", 1},
-          {"x+y", 1}, {"why?", 1}, {"(aside)", 1}, {"#tag", 1}, {"semi", 1}, {"colon", 1}, {"time", 1}, {"out", 1}}},
+         "it s e-mail u s a quoted at&t path/to x+y why? (aside) #tag semi colon time out"},
         {"all groups",
          {true, true, true, true},
-         {{"it", 1}, {"s", 2}, {"e", 1}, {"mail", 1}, {"u", 1}, {"a", 1}, {"quoted", 1}, {"at", 1}, {"t", 1},
-          {"path", 1}, {"to", 1}, {"x", 1}, {"y", 1}, {"why", 1}, {"aside", 1}, {"tag", 1}, {"semi", 1},
-          {"colon", 1}, {"time", 1}, {"out", 1}}},
+         "it s e mail u s a quoted at t path to x y why aside tag semi colon time out"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -163,7 +156,10 @@ TEST_F(WordAnalysis, SpecialCharactersInsideWordsBecomeBlanks)
         ASSERT_TRUE(readLines(text));
         q().WordCutBar.setPosition(1);
         runWordSteps();
-        EXPECT_EQ(countsOf(q().FrequencyList), c.expected);
+        std::map<QString, int> expected;
+        for (const QString& word : QString::fromUtf8(c.words).split(u' '))
+            ++expected[word];
+        EXPECT_EQ(countsOf(q().FrequencyList), expected);
         EXPECT_TRUE(q().WordListReady);
     }
 }

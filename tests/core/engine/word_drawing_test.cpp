@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QRect>
 
 namespace qm::test {
@@ -25,11 +26,21 @@ QImage blank()
     return img;
 }
 
+// These tests draw with the system's DejaVu Sans (fonts-dejavu-core, which
+// scripts/setup installs) and start no program, so no copy of it from a fonts
+// folder is registered; the test main releases such copies after every test.
 DrawingFont font(int sizePt)
 {
     DrawingFont f;
+    f.family = QStringLiteral("DejaVu Sans");
     f.sizePt = sizePt;
     return f;
+}
+
+TEST(WordDrawing, TheSystemFontIsInstalled)
+{
+    EXPECT_EQ(QFontInfo(MakeFont(font(20), Antialias::Off)).family(), QStringLiteral("DejaVu Sans"))
+        << "DejaVu Sans is not installed; scripts/setup installs it (Debian package fonts-dejavu-core)";
 }
 
 TEST(WordDrawing, PointsToPixelsAt96Dpi)

@@ -7,13 +7,14 @@
 #include "core/shell/startup.h"
 #include "platform/picture_files.h"
 #include "platform/video_reader.h"
+#include "support/external_tools.h"
 #include "support/write_limit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
+
+#include <vector>
 
 #include <cerrno>
 #include <cstring>
@@ -50,6 +51,22 @@ protected:
 
     QImage picture; // the finished picture before the video
 };
+
+// Every frame of a video, as opaque RGB pictures.
+std::vector<QImage> allFrames(const QString& path)
+{
+    VideoReader reader;
+    QString error;
+    std::vector<QImage> frames;
+    if (!reader.open(path, &error)) {
+        ADD_FAILURE() << error.toStdString();
+        return frames;
+    }
+    QImage frame;
+    while (reader.readFrame(&frame))
+        frames.push_back(frame.convertToFormat(QImage::Format_RGB32));
+    return frames;
+}
 
 int readableFrames(const QString& path)
 {
@@ -90,16 +107,13 @@ TEST_F(VideoMakerTest, BothLeadsGiveHeldFirstAndLastFrames)
     EXPECT_EQ(QSize(reader.width(), reader.height()), QSize(320, 180));
     EXPECT_NEAR(static_cast<double>(reader.timePerFrame()), 1e7 / 24, 1.0);
 
-    const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
-    if (!ffprobe.isEmpty()) {
-        QProcess probe;
-        probe.start(ffprobe,
-                    {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
-                     QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-                     QStringLiteral("stream=nb_read_frames"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), avi});
-        ASSERT_TRUE(probe.waitForFinished(60000));
-        EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), QStringLiteral("147"));
-    }
+    // FFmpeg's own prober counts the same frames.
+    ASSERT_TRUE(ToolInstalled(QStringLiteral("ffprobe")));
+    const ToolRun probe =
+        RunTool(QStringLiteral("ffprobe"), {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                                            "stream=nb_read_frames", "-of", "csv=p=0", avi});
+    ASSERT_EQ(probe.exitCode, 0) << probe.err.toStdString();
+    EXPECT_EQ(probe.out.trimmed(), QByteArray("147"));
     const VideoPlayerSource& player = VideoRunOf(q()).PlayerSource;
     EXPECT_TRUE(player.pending);
     EXPECT_EQ(player.videoFile, avi);
@@ -118,6 +132,51 @@ TEST_F(VideoMakerTest, BothLeadsGiveHeldFirstAndLastFrames)
     StopVideo(q());
     EXPECT_EQ(q().VideoBar.position(), 0);
     EXPECT_FALSE(PlayerOf(q()).playing());
+}
+
+// The held frames hold the frame they repeat. Uncompressed, so frames compare
+// pixel for pixel; a wide explosion, so neighbouring drawn frames differ.
+// Imploding without a lead in, the last drawn frame is the finished picture:
+// it and its 19 + 24 copies (lead out 0.8 s, one more second) end the video.
+TEST_F(VideoMakerTest, HeldLeadOutFramesAreTheFinishedPicture)
+{
+    chooseCodec(QString());
+    q().VidBar.setPosition(3); // N = 72 at 24 frames per second
+    q().VidExplBar.setPosition(29);
+    q().CBLeadIn.setChecked(false);
+    q().CBLeadOut.setChecked(true);
+    q().OutLen.setValue(1);
+    MakeVideo(q());
+    ASSERT_TRUE(host.messages.empty()) << host.messageTexts().join(u'|').toStdString();
+    const std::vector<QImage> frames = allFrames(work(QStringLiteral("video.avi")));
+    ASSERT_EQ(frames.size(), 73u + 19u + 24u);
+    const QImage finished = picture.convertToFormat(QImage::Format_RGB32);
+    for (std::size_t k = 72; k < frames.size(); ++k)
+        EXPECT_EQ(frames[k], finished) << "frame " << k;
+    EXPECT_NE(frames[71], finished) << "the frame before the last drawn one still moves";
+    EXPECT_NE(frames[0], finished);
+}
+
+// Exploding, the first drawn frame is the finished picture: it and its
+// 24 + 7 copies (one second, lead in 0.3 s) open the video, and the slow start
+// of the lead in keeps drawn frames 1 and 2 at time 0 as well.
+TEST_F(VideoMakerTest, HeldLeadInFramesAreTheFirstFrame)
+{
+    chooseCodec(QString());
+    q().VidBar.setPosition(3);
+    q().VidExplBar.setPosition(29);
+    q().CBImplode.setChecked(false);
+    q().CBLeadIn.setChecked(true);
+    q().InLen.setValue(1);
+    q().CBLeadOut.setChecked(false);
+    MakeVideo(q());
+    ASSERT_TRUE(host.messages.empty()) << host.messageTexts().join(u'|').toStdString();
+    const std::vector<QImage> frames = allFrames(work(QStringLiteral("video.avi")));
+    ASSERT_EQ(frames.size(), 73u + 24u + 7u);
+    const QImage finished = picture.convertToFormat(QImage::Format_RGB32);
+    for (std::size_t k = 0; k <= 31 + 2; ++k)
+        EXPECT_EQ(frames[k], finished) << "frame " << k;
+    EXPECT_NE(frames.back(), finished) << "the words end scattered";
 }
 
 // Without a lead in, an imploding video ends on the finished picture; the

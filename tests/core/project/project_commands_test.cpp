@@ -230,6 +230,7 @@ TEST_F(ProjectCommandsTest, AWriteFailingMidwayLeavesTheOldFilesWhole)
     ASSERT_GT(oldSettings.size(), 200);
 
     q().WordAngleBar.setPosition(q().WordAngleBar.max()); // something new to write
+    ASSERT_GE(q().PlacedWords.size(), 2u);
     q().PlacedWords[1].Text = QStringLiteral("changed");
     q().CBConfirmUndo.setChecked(!q().CBConfirmUndo.checked()); // unchanged settings are not written again
     {

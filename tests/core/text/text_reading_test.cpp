@@ -29,6 +29,8 @@ protected:
     }
     void expectOldTextKept()
     {
+        ASSERT_FALSE(q().SourceLines.isEmpty());
+        ASSERT_FALSE(q().FrequencyList.isEmpty());
         EXPECT_EQ(q().SourceLines.first(), QStringLiteral("old text here"));
         EXPECT_TRUE(q().CurrentTextFile.endsWith(QStringLiteral("old.txt")));
         EXPECT_EQ(q().FrequencyList.last(), QStringLiteral("00000002 text"));
@@ -65,6 +67,7 @@ TEST_F(TextReading, DecodesEveryEncoding)
         ASSERT_TRUE(ReadText(q(), writeFile(QStringLiteral("enc.txt"), c.bytes)));
         EXPECT_EQ(q().SourceLines, (QStringList{"café crème", "naïve façade"}));
         EXPECT_EQ(q().CurrentTextEncoding, c.encoding);
+        ASSERT_FALSE(q().FrequencyList.isEmpty());
         EXPECT_EQ(q().FrequencyList.last(), QStringLiteral("00000001 naïve"));
     }
 }
@@ -188,6 +191,7 @@ TEST_F(WebReading, ReadsThePageText)
     ASSERT_TRUE(readUrl(server.url()));
     EXPECT_FALSE(q().URLChanged);
     EXPECT_EQ(q().SourceLines, (QStringList{"h Harbour news h ", "p The harbour opened harbour boats p "}));
+    ASSERT_FALSE(q().FrequencyList.isEmpty());
     EXPECT_EQ(q().FrequencyList.last(), QStringLiteral("00000003 harbour"));
     EXPECT_TRUE(host.messages.empty());
     q().URL.setText(QStringLiteral("http://127.0.0.1:1/"));

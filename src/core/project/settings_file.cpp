@@ -12,15 +12,17 @@ const QString kSettings = QStringLiteral("Settings");
 
 } // namespace
 
-bool ReadSettings(Quillmark& q)
+bool ReadSettings(Quillmark& q, StartCount count)
 {
     const QString path = q.folders.settingsFile();
     IniFile ini;
     if (!ini.load(path))
         return false;
-    q.Starts = ini.readInteger(kSettings, QStringLiteral("Starts"), 0) + 1;
-    ini.writeInteger(kSettings, QStringLiteral("Starts"), q.Starts);
-    ini.save(path);
+    q.Starts = ini.readInteger(kSettings, QStringLiteral("Starts"), 0);
+    if (count == StartCount::Increment) {
+        ini.writeInteger(kSettings, QStringLiteral("Starts"), ++q.Starts);
+        ini.save(path);
+    }
 
     q.LanguageName = ini.readString(kSettings, QStringLiteral("Language"), QStringLiteral("English"));
     q.SkinIndex = ini.readInteger(kSettings, QStringLiteral("Skin"), 0);

@@ -19,6 +19,7 @@
 # Usage: bench/compare_d3cloud.sh [TEXT_FILE]
 #   TEXT_FILE  default: a novel-sized text made by bench/d3cloud/long_text.js
 #   QUILLMARK_PRESET  the build to time (default: ci, the -O2 build CI makes)
+#   QUILLMARK_CLI     or the quillmark-cli program to time
 #   RUNS       timed runs of each (default 10)
 # The pictures and the timings stay in build/bench-d3cloud/.
 set -euo pipefail
@@ -26,7 +27,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 preset="${QUILLMARK_PRESET:-ci}"
 runs="${RUNS:-10}"
-cli="$root/build/$preset/src/cli/quillmark-cli"
+cli="${QUILLMARK_CLI:-$root/build/$preset/src/cli/quillmark-cli}"
 out="$root/build/bench-d3cloud"
 
 if [[ ! -x "$cli" ]]; then
@@ -66,8 +67,13 @@ echo "$(wc -w <"$text") words of text, 300 chosen, a ${width} x ${height} pictur
 hyperfine --warmup 2 --runs "$runs" --style basic --export-json "$out/times.json" \
   -n "quillmark-cli render" "$(printf '%q ' "${render[@]}")" \
   -n "d3-cloud (node)" "$(printf '%q ' "${d3[@]}")"
+# The wall-clock ratio is the goal; on a machine shared with other work the
+# processor time (user + system) is the steadier figure, so both are printed.
 node -e 'const r = JSON.parse(require("fs").readFileSync(process.argv[1])).results;
-         const q = r[0].mean, d = r[1].mean;
-         console.log(`\nquillmark-cli render ${(q * 1000).toFixed(0)} ms, d3-cloud ${(d * 1000).toFixed(0)} ms: ` +
-                     `ratio ${(q / d).toFixed(3)} (goal: at most 0.2)`);' "$out/times.json"
+         const ms = (s) => (s * 1000).toFixed(0) + " ms";
+         const [q, d] = r, qc = q.user + q.system, dc = d.user + d.system;
+         console.log(`\nwall clock: quillmark-cli render ${ms(q.mean)}, d3-cloud ${ms(d.mean)}: ` +
+                     `ratio ${(q.mean / d.mean).toFixed(3)} (goal: at most 0.2)`);
+         console.log(`processor:  quillmark-cli render ${ms(qc)}, d3-cloud ${ms(dc)}: ratio ${(qc / dc).toFixed(3)}`);' \
+  "$out/times.json"
 echo "Pictures: $out/quillmark.png $out/d3cloud.png"

@@ -1,7 +1,6 @@
 #include "core/state/controls.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace qm {
 
@@ -625,40 +624,15 @@ ImageView::ImageView(ControlRegistry& owner, const char* name, int width, int he
 {
 }
 
-const QImage& ImageView::image() const
-{
-    if (m_make) {
-        const std::function<QImage()> make = std::move(m_make);
-        m_make = nullptr;
-        m_image = make();
-    }
-    return m_image;
-}
-
-QImage& ImageView::image()
-{
-    std::as_const(*this).image();
-    return m_image;
-}
-
 void ImageView::setImage(const QImage& image)
 {
-    m_make = nullptr;
     m_image = image;
-    notifyChanged();
-}
-
-void ImageView::setImageMaker(std::function<QImage()> make)
-{
-    m_make = std::move(make);
-    m_image = QImage();
     notifyChanged();
 }
 
 QString ImageView::valueText() const
 {
-    const QImage& picture = image();
-    return QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height());
+    return QStringLiteral("%1x%2").arg(m_image.width()).arg(m_image.height());
 }
 
 } // namespace qm

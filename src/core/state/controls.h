@@ -378,13 +378,9 @@ private:
 class ImageView : public Control {
 public:
     ImageView(ControlRegistry& owner, const char* name, int width = 0, int height = 0);
-    const QImage& image() const;
-    QImage& image();
+    const QImage& image() const { return m_image; }
+    QImage& image() { return m_image; }
     void setImage(const QImage& image);
-    // Shows the picture that `make` draws, drawn when the picture is first
-    // read: a window that shows the control reads it at once, and without a
-    // window (the command line) a preview nobody sees is never drawn.
-    void setImageMaker(std::function<QImage()> make);
     int designWidth() const { return m_width; }
     int designHeight() const { return m_height; }
 
@@ -393,8 +389,7 @@ public:
     const char* kind() const override { return "image"; }
 
 private:
-    mutable QImage m_image;
-    mutable std::function<QImage()> m_make; // the picture not drawn yet
+    QImage m_image;
     int m_width;
     int m_height;
 };

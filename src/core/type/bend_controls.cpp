@@ -7,6 +7,8 @@
 #include "core/type/font_lists.h"
 #include "platform/rounding.h"
 
+#include <QGuiApplication>
+
 #include <numbers>
 #include <optional>
 
@@ -111,60 +113,30 @@ void BendBarChange(Quillmark& q, Control*)
         UpdatePreview(q);
 }
 
-namespace {
-
-// What the preview shows, taken from the state when it is asked for, so that a
-// preview drawn later shows the same picture.
-struct BendPreview {
-    DrawingFont font;
-    QString text;
-    BendSettings settings;
-    QPoint origin;
-    float angle = 0;
-    Antialias antialias = Antialias::On;
-};
-
-BendPreview previewOf(const Quillmark& q)
-{
-    BendPreview p;
-    p.font = q.CanvasFont;
-    p.font.sizePt = kPreviewSizePt;
-    p.font.colour = 0;
-    p.text = q.BendText.text();
-    p.settings = BendSettingsOf(q);
-    p.origin = previewOrigin(q, p.settings.curve);
-    constexpr double pi = std::numbers::pi;
-    p.angle = static_cast<float>(roundEven(q.BendBar2.position() / 10.0 / pi * 180 / pi));
-    p.antialias = q.AntialiasFlag ? Antialias::On : Antialias::Off;
-    return p;
-}
-
-QImage drawPreview(BendPreview p)
+QImage MakeBendPreview(const Quillmark& q)
 {
     QImage preview(kBendPreviewWidth, kBendPreviewHeight, QImage::Format_ARGB32);
     preview.fill(0xFFFFFFFFu);
-    while (p.font.sizePt > 1 && TextExtent(p.font, p.text).height() > kPreviewMaxHeightPx)
-        --p.font.sizePt;
-    for (const BentLetter& l :
-         LayOutBentWord(p.settings, p.font, p.origin.x(), p.origin.y(), p.text, p.angle, p.antialias))
-        DrawWordRotated(preview, p.font, l.text, 10.0f * l.angle, static_cast<float>(l.point.x()),
-                        static_cast<float>(l.point.y()), p.antialias);
+    DrawingFont font = q.CanvasFont;
+    font.sizePt = kPreviewSizePt;
+    font.colour = 0;
+    while (font.sizePt > 1 && TextExtent(font, q.BendText.text()).height() > kPreviewMaxHeightPx)
+        --font.sizePt;
+    const BendCurve curve = BendSettingsOf(q).curve;
+    const QPoint origin = previewOrigin(q, curve);
+    constexpr double pi = std::numbers::pi;
+    const float angle = static_cast<float>(roundEven(q.BendBar2.position() / 10.0 / pi * 180 / pi));
+    DrawBentLetters(q, preview, font, origin.x(), origin.y(), q.BendText.text(), angle);
     return preview;
-}
-
-} // namespace
-
-QImage MakeBendPreview(const Quillmark& q)
-{
-    return drawPreview(previewOf(q));
 }
 
 void UpdatePreview(Quillmark& q)
 {
-    if (!q.FirstActivationDone)
+    // A command line command that draws nothing runs without a QGuiApplication:
+    // no fonts to draw with, and nobody to see the preview.
+    if (!q.FirstActivationDone || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
-    // Drawn when shown: the command line never draws it.
-    q.Viewer32.setImageMaker([preview = previewOf(q)] { return drawPreview(preview); });
+    q.Viewer32.setImage(MakeBendPreview(q));
 }
 
 } // namespace qm

@@ -113,22 +113,6 @@ TEST_F(BendControlsTest, PreviewIsDrawnOnlyOnceTheWindowWasShown)
     EXPECT_EQ(inkIn(QRect(230, 0, 29, 223)), 0);
 }
 
-// The preview is drawn when it is first looked at, but shows the settings of
-// the moment it was asked for, not later ones.
-TEST_F(BendControlsTest, APreviewDrawnLaterShowsTheSettingsItWasAskedFor)
-{
-    q().FirstActivationDone = true;
-    q().BendText.setText(QStringLiteral("Curves"));
-    q().BendBar1.setPosition(140);
-    const QImage asked = MakeBendPreview(q());
-    q().BendBar1.setPosition(141);
-    q().BendBar1.setPosition(140);              // the preview of 140 again, not drawn yet
-    q().CanvasFont.bold = !q().CanvasFont.bold; // no handler redraws the preview
-    q().AntialiasFlag = !q().AntialiasFlag;
-    EXPECT_EQ(q().Viewer32.image(), asked);
-    EXPECT_NE(MakeBendPreview(q()), asked);
-}
-
 TEST_F(BendControlsTest, PreviewOriginFollowsTheCurve)
 {
     q().FirstActivationDone = true;

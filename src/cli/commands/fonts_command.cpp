@@ -19,7 +19,7 @@ QString fontsHelp()
 int runFonts(const QStringList& argList)
 {
     Arguments args(argList);
-    Session session(args);
+    Session session(args, kStartWithoutCodecs);
     if (!session.ok())
         return 2;
     bool missing = false;

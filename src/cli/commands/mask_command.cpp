@@ -52,7 +52,7 @@ int writeLayers(Quillmark& q, const QString& psd, const QString& out)
 int runMask(const QStringList& argList)
 {
     Arguments args(argList);
-    Session session(args);
+    Session session(args, kStartWithoutCodecs);
     if (!session.ok())
         return 2;
     bool missing = false;

@@ -23,7 +23,7 @@ QString rawHelp()
 int runRaw(const QStringList& argList)
 {
     Arguments args(argList);
-    Session session(args);
+    Session session(args, kStartWithoutCodecs);
     if (!session.ok() || !checkNoUnknownOptions(args))
         return 2;
     const QStringList pos = args.positional();

@@ -271,7 +271,7 @@ QString renderHelp()
 int runRender(const QStringList& argList)
 {
     Arguments args(argList);
-    Session session(args);
+    Session session(args, kStartWithoutCodecs);
     if (!session.ok())
         return 2;
     bool missing = false;
@@ -340,8 +340,9 @@ int runRender(const QStringList& argList)
         return code;
 
     Quillmark& q = session.q();
-    if (videoOut && q.CodecEncoders.isEmpty())
-        FillCodecList(q); // the codec list, so that --set CodecBox=... can choose from it
+    // The codec list (it loads the video module) before anything may choose from it.
+    if (videoOut || projectFile || session.setsControl(QStringLiteral("CodecBox")))
+        FillCodecList(q);
     if (sources && !setSources(q, *sources))
         return 1;
     const QString textFile = text ? *text : q.RecentTextFiles.value(0);

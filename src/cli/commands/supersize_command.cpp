@@ -22,7 +22,7 @@ QString supersizeHelp()
 int runSupersize(const QStringList& argList)
 {
     Arguments args(argList);
-    Session session(args);
+    Session session(args, kStartWithoutCodecs);
     if (!session.ok())
         return 2;
     if (!checkNoUnknownOptions(args))

@@ -170,6 +170,8 @@ bool writeFrame(Quillmark& q, AviWriter& avi, int copies)
 
 bool openVideoFile(Quillmark& q, AviWriter& avi, int framesPerSecond)
 {
+    if (q.CodecEncoders.isEmpty())
+        FillCodecList(q); // started without it (a command that meant to make no video)
     const int codec = q.CodecBox.itemIndex();
     AviWriter::Options options;
     options.path = videoFile(q);

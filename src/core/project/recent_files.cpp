@@ -8,6 +8,7 @@
 #include "platform/ini_file.h"
 #include "platform/text_codec.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace qm {
@@ -94,7 +95,12 @@ void BuildRecentTextMenu(Quillmark& q, IniFile& settings)
 {
     q.RecentTextFiles = readList(settings, kTextPrefix, SettingsState::kRecentListLength);
     if (q.RecentTextFiles.isEmpty()) {
-        writeFileAtomically(FallbackTextFile(q), encodeLines(q.SourceLines));
+        // The same sample text at every start: written only when it differs,
+        // as a synchronous write costs more than the rest of the start.
+        const QByteArray sample = encodeLines(q.SourceLines);
+        QFile fallback(FallbackTextFile(q));
+        if (!fallback.open(QIODevice::ReadOnly) || fallback.size() != sample.size() || fallback.readAll() != sample)
+            writeFileAtomically(FallbackTextFile(q), sample);
         q.RecentTextFiles.append(FallbackTextFile(q));
     }
     q.RecentTextInUse = 0;

@@ -84,23 +84,26 @@ bool UpdateSettingsFile(const QString& path, const std::function<void(IniFile&)>
     return ini.toBytes() == before || ini.save(path, error);
 }
 
-bool ReadSettings(Quillmark& q)
+bool ReadSettings(Quillmark& q, StartCount count)
 {
     const QString path = q.folders.settingsFile();
     IniFile ini;
     if (!ini.load(path))
         return false;
-    q.Starts = NextStartCount(ini);
-    QString error;
-    const bool counted = UpdateSettingsFile(
-        path,
-        [&q](IniFile& fresh) {
-            q.Starts = NextStartCount(fresh);
-            fresh.writeInteger(kSettings, kStarts, q.Starts);
-        },
-        &error);
-    if (!counted)
-        MessageDlg(q, error, MessageKind::Warning, MessageButtons::Ok);
+    q.Starts = ini.readInteger(kSettings, kStarts, 0);
+    if (count == StartCount::Increment) {
+        q.Starts = NextStartCount(ini);
+        QString error;
+        const bool counted = UpdateSettingsFile(
+            path,
+            [&q](IniFile& fresh) {
+                q.Starts = NextStartCount(fresh);
+                fresh.writeInteger(kSettings, kStarts, q.Starts);
+            },
+            &error);
+        if (!counted)
+            MessageDlg(q, error, MessageKind::Warning, MessageButtons::Ok);
+    }
 
     q.LanguageName = ini.readString(kSettings, QStringLiteral("Language"), QStringLiteral("English"));
     q.SkinIndex = ini.readInteger(kSettings, QStringLiteral("Skin"), 0);

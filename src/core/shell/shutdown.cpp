@@ -25,6 +25,7 @@ void EndCommandRun(Quillmark& q)
     if (q.OnTheFlyMaskWritten)
         QFile::remove(OnTheFlyMaskPath(q));
     q.OnTheFlyMaskWritten = false;
+    q.runFolder.reset();
 }
 
 } // namespace qm

@@ -261,5 +261,38 @@ TEST_F(FirstStartTest, ADamagedLanguageFileIsNamed)
     EXPECT_EQ(q.StartBtn.caption(), startCaption) << "the installed English texts";
 }
 
+// A start of the command line leaves out the font lists and the codec list and
+// leaves the settings file as it is; the rest of the state is the same as the
+// window's start.
+TEST_F(FirstStartTest, AStartWithoutSomePartsLeavesOnlyThemOut)
+{
+    Quillmark window(host);
+    QString error;
+    ASSERT_TRUE(StartCore(window, &error)) << error.toStdString();
+    QFile settings(window.folders.settingsFile());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray settingsBefore = settings.readAll();
+    settings.close();
+
+    Quillmark command(host);
+    ASSERT_TRUE(StartCore(command, &error, {.fonts = false, .codecList = false, .writeSettings = false}))
+        << error.toStdString();
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.readAll(), settingsBefore);
+    EXPECT_EQ(command.Starts, window.Starts) << "not counted as a start";
+    EXPECT_EQ(command.FontsBox.count(), 0);
+    EXPECT_TRUE(command.CodecEncoders.isEmpty());
+    EXPECT_GE(window.FontsBox.count(), 18);
+    EXPECT_FALSE(window.CodecEncoders.isEmpty());
+    for (const char* name : {"CBEx4", "FontSizeBar", "MaskBox", "CanvasSizeBar", "ColorSchemeBox", "VidBar"}) {
+        SCOPED_TRACE(name);
+        const Control* a = window.findControl(QLatin1String(name));
+        const Control* b = command.findControl(QLatin1String(name));
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->valueText(), b->valueText());
+    }
+    EXPECT_TRUE(command.StartupFinished);
+}
+
 } // namespace
 } // namespace qm::test

@@ -2,11 +2,10 @@
 // on one sheet or as a poster of n x n sheets, into a PDF file or to a print queue.
 
 #include "cli/commands/commands.h"
-#include "cli/printer_loader.h"
-#include "cli/printer_module/printer_table.h"
 #include "cli/session.h"
 #include "core/output/print_job.h"
 #include "platform/atomic_save.h"
+#include "platform/modules/printer/printer_module.h"
 #include "platform/picture_files.h"
 
 #include <QBuffer>
@@ -122,7 +121,7 @@ int printToPdf(const PrintRequest& r, const QImage& picture)
 int printToQueue(const PrintRequest& r, const QImage& picture)
 {
     QString error;
-    const PrinterModuleTable* module = LoadPrinterModule(&error);
+    const PrinterModule* module = LoadedModule<PrinterModule>(&error);
     if (!module) {
         printError(error);
         return 1;

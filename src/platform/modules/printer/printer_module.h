@@ -1,30 +1,24 @@
 #pragma once
 
-// The printer module: QPrinter and everything Qt Print Support drags in (Qt
-// Widgets, CUPS) live in a shared module that quillmark-cli loads only for
-// "print --printer", so the other commands start without them.
-//
-// The module exports one function, quillmark_module_table, that returns this
-// table. Its header tells the build it came from, so a module of another build
-// is refused instead of being called through a table of another shape.
+#include "platform/module_loader.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 
-#include <cstddef>
 #include <optional>
 
 class QPagedPaintDevice;
 
 namespace qm {
 
-struct PrinterModuleTable {
+// The printer module (Qt Print Support, and with it Qt Widgets and CUPS): a
+// print queue as a paged device. Only "quillmark-cli print --printer" needs
+// it; the desktop program links Qt Print Support itself for its print dialog.
+struct PrinterModule : ModuleTable<PrinterModule> {
     static constexpr const char* kName = "quillmark_printer";
+    static constexpr const char* kPurpose = "printer";
     static constexpr int kRevision = 1;
-
-    int revision = kRevision;
-    std::size_t size = sizeof(PrinterModuleTable);
 
     // Opens the print queue `queue` as a paged device in the given orientation,
     // on `paper` or the queue's own default paper, with `title` as the job's
@@ -38,5 +32,3 @@ struct PrinterModuleTable {
 };
 
 } // namespace qm
-
-#define QUILLMARK_MODULE_ENTRY_NAME "quillmark_module_table"

@@ -1,6 +1,6 @@
-// The printer module: a CUPS queue as a QPrinter (see printer_table.h).
+// The table of the printer module: a CUPS queue as a QPrinter.
 
-#include "cli/printer_module/printer_table.h"
+#include "platform/modules/printer/printer_module.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -32,19 +32,16 @@ void closePrinter(QPagedPaintDevice* printer)
     delete static_cast<QPrinter*>(printer);
 }
 
-qm::PrinterModuleTable makeTable()
+qm::PrinterModule makeTable()
 {
-    qm::PrinterModuleTable table;
+    qm::PrinterModule table;
     table.openPrinter = &openPrinter;
     table.closePrinter = &closePrinter;
     return table;
 }
 
-const qm::PrinterModuleTable kTable = makeTable();
+const qm::PrinterModule kTable = makeTable();
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT const qm::PrinterModuleTable* quillmark_module_table()
-{
-    return &kTable;
-}
+QUILLMARK_MODULE_TABLE(kTable)

@@ -33,6 +33,8 @@ const Command kCommands[] = {
     {"inspect", "name the word at a point of a reopened picture", qm::cli::inspectHelp, qm::cli::runInspect},
     {"controls", "list the controls --set can set, with ranges, values and captions", qm::cli::controlsHelp,
      qm::cli::runControls},
+    {"print", "print a picture on one sheet or n x n sheets, to a PDF or a printer", qm::cli::printHelp,
+     qm::cli::runPrint},
 };
 
 void printUsage()

@@ -13,6 +13,9 @@
 
 #include "app_fixture.h"
 
+#include "app/print/print_options_dialog.h"
+#include "app/text/find_replace_dialog.h"
+#include "app/text/notepad_window.h"
 #include "app/window/panel_window.h"
 
 #include <QAbstractButton>
@@ -45,10 +48,10 @@ using Texts = std::map<QString, QString>; // where a text is shown -> the text
 // Texts that read the same in English and German, or are no language's: the
 // program's name, units, formats and the column heads the design fixes.
 const QStringList kSameInEveryLanguage = {
-    QStringLiteral("Quillmark"), QStringLiteral("Start"), QStringLiteral("Text"), QStringLiteral("Video"),
-    QStringLiteral("OK"),        QStringLiteral("ANSI"),  QStringLiteral("HD"),   QStringLiteral("nr."),
-    QStringLiteral("len"),       QStringLiteral("x"),     QStringLiteral("A"),    QStringLiteral("1x"),
-    QStringLiteral("2x"),
+    QStringLiteral("Quillmark"), QStringLiteral("Start"),  QStringLiteral("Text"), QStringLiteral("Video"),
+    QStringLiteral("OK"),        QStringLiteral("ANSI"),   QStringLiteral("HD"),   QStringLiteral("nr."),
+    QStringLiteral("len"),       QStringLiteral("x"),      QStringLiteral("A"),    QStringLiteral("1x"),
+    QStringLiteral("2x"),        QStringLiteral("Format"),
 };
 
 // Widgets that show the user's data, not the program's words: file, font, mask
@@ -328,6 +331,16 @@ TEST_F(WindowLanguagesTest, EveryWindowMakesRoomForTheGermanTexts)
         settle();
         PanelWindow* window = static_cast<ToolPanel>(p) == ToolPanel::Preferences ? w.dataWindow() : w.toolWindow();
         ASSERT_NE(window, nullptr);
+        check(window);
+    }
+    // The print options, the text editor and its find and replace dialog.
+    w.printPicture();
+    w.notepad()->openInNotepad();
+    w.notepad()->findReplaceString(true);
+    settle();
+    for (QWidget* window : {static_cast<QWidget*>(w.printOptions()), static_cast<QWidget*>(w.notepad()),
+                            static_cast<QWidget*>(w.notepad()->findDialog())}) {
+        EXPECT_TRUE(window->isVisible()) << pathOf(window).toStdString();
         check(window);
     }
     QString areas;

@@ -34,9 +34,4 @@ bool ConfirmAndUndoViewer(Quillmark& q)
     return UndoViewerStep(q);
 }
 
-void PrintPictureCommand(Quillmark& q)
-{
-    (void)q;
-}
-
 } // namespace qm

@@ -29,7 +29,4 @@ QString ViewerUndoCaption(const Quillmark& q);
 // nothing without a step to undo. Returns true when a step was undone.
 bool ConfirmAndUndoViewer(Quillmark& q);
 
-// Ctrl+P and "Print picture".
-void PrintPictureCommand(Quillmark& q);
-
 } // namespace qm

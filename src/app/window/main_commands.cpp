@@ -73,7 +73,7 @@ void MainWindow::attachCommands()
     attachIfFree(q.Openpicture1, [&q](Control*) { OpenPicture(q); });
     attachIfFree(q.Loadmask1, [&q](Control*) { LoadMaskCommand(q); });
     attachIfFree(q.Savevideo1, [&q](Control* s) { SaveVideoFile(q, s); });
-    attachIfFree(q.Printpicture1, [&q](Control*) { PrintPictureCommand(q); });
+    q.Printpicture1.onClick = [this](Control*) { printPicture(); };
     attachIfFree(q.Help1, [&q](Control*) { q.host().openWithDefaultProgram(kHelpPage); });
     attachIfFree(q.Openmaskfolder1, [&q](Control*) { openFolder(q, q.folders.MasksFolder); });
     attachIfFree(q.Opensavefolder1, [&q](Control*) {
@@ -92,7 +92,8 @@ void MainWindow::detachCommands()
     q.Start1.onClick = [&q](Control* s) { Starting(q, s); };
     for (Button* b : {&q.ShapeBtn, &q.ColorBtn, &q.PictureBtn, &q.VideoBtn, &q.ExtraBtn, &q.BendBtn})
         b->onClick = nullptr;
-    for (MenuItem* m : {&q.SuperBtn, &q.PrefsBtn, &q.Exit1, &q.Skin1, &q.Aboutus1, &q.Contactus1, &q.URL1})
+    for (MenuItem* m :
+         {&q.SuperBtn, &q.PrefsBtn, &q.Exit1, &q.Skin1, &q.Aboutus1, &q.Contactus1, &q.URL1, &q.Printpicture1})
         m->onClick = nullptr;
     q.ZoomBar.onChange = nullptr;
 }

@@ -3,8 +3,10 @@
 #include "app/host/progress_window.h"
 #include "app/host/qt_host.h"
 #include "app/mask/mask_editor_page.h"
+#include "app/print/print_options_dialog.h"
 #include "app/shell/app_icons.h"
 #include "app/shell/window_startup.h"
+#include "app/text/notepad_window.h"
 #include "app/video/video_player_page.h"
 #include "app/viewer/key_rules.h"
 #include "app/viewer/viewer_actions.h"
@@ -87,6 +89,9 @@ MainWindow::MainWindow(Quillmark& q, QtHost& host, QWidget* parent)
     attachCommands();
     applyIcons();
     m_captions.applyTree(this);
+    // The two windows that live as long as this one, hidden until called.
+    m_printOptions = new PrintOptionsDialog(q, m_binder, m_captions, this);
+    m_notepad = new NotepadWindow(q, m_binder, m_captions, this);
 
     m_binder.onChange(q.WindowCaption, this, [this] { setWindowTitle(m_q.WindowCaption.text()); });
     setAcceptDrops(true);
@@ -156,7 +161,7 @@ QWidget* MainWindow::buildPages()
     m_viewerPage = new ViewerPage(m_q, m_binder, m_pages);
     m_pages->addTab(m_viewerPage, QStringLiteral("Viewer"));
     m_pages->addTab(new MaskEditorPage(m_q, m_binder, m_pages), QStringLiteral("Mask"));
-    QWidget* text = createTextPage(m_q, m_binder, m_pages);
+    QWidget* text = createTextPage(m_q, m_binder, m_pages, {[this] { m_notepad->openInNotepad(); }});
     m_pages->addTab(text, QStringLiteral("Text"));
     m_videoPage = new VideoPlayerPage(m_q, m_binder, m_pages);
     const int video = m_pages->addTab(m_videoPage, QStringLiteral("Video player"));
@@ -237,6 +242,8 @@ void MainWindow::showDate()
 
 void MainWindow::startCommand(Control* sender)
 {
+    // A run takes the text as the analysis has it; the editor closes.
+    m_notepad->close();
     Starting(m_q, sender);
     if (m_q.PictureReady && !m_q.RunInProgress) {
         // The finished picture comes forward, whatever page was shown.
@@ -303,6 +310,8 @@ void MainWindow::shutDown()
         m_toolWindow->hide();
     if (m_dataWindow)
         m_dataWindow->hide();
+    m_notepad->hide();
+    m_printOptions->hide();
     QString error;
     if (!ShutDownProgram(m_q, &error))
         qWarning("Quillmark: the settings could not be written: %s", qPrintable(error));
@@ -353,13 +362,18 @@ bool MainWindow::formKeyDown(int key, Qt::KeyboardModifiers modifiers, Qt::Mouse
     if (a.openPicture)
         OpenPicture(m_q);
     if (a.printPicture)
-        PrintPictureCommand(m_q);
+        printPicture();
     if (a.savePicture)
         SavePicture(m_q, nullptr);
     if (a.ctrlMode)
         m_viewerPage->viewer()->setCtrlMode(true);
     m_viewerPage->setFactBoxActive(a.showFactBox);
     return a.undoMask || a.undoViewer || a.openPicture || a.printPicture || a.savePicture;
+}
+
+void MainWindow::printPicture()
+{
+    m_printOptions->printPicture();
 }
 
 void MainWindow::formKeyUp()

@@ -81,6 +81,12 @@ public:
     // The folder of the language files, whose names the "Language" submenu lists.
     QString languagesFolder() const;
 
+    // --- The text editor and the print options (made hidden with this window) -------------
+    class NotepadWindow* notepad() const { return m_notepad; }
+    class PrintOptionsDialog* printOptions() const { return m_printOptions; }
+    // PrintPicture: "Print picture" and Ctrl+P.
+    void printPicture();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -134,6 +140,8 @@ private:
     WidgetCaptions m_captions;
     QToolBar* m_toolBar = nullptr;
     std::optional<ToolPanel> m_toolWindowPanel; // the panel the tool window shows
+    class NotepadWindow* m_notepad = nullptr;
+    class PrintOptionsDialog* m_printOptions = nullptr;
 };
 
 } // namespace qm

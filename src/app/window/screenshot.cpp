@@ -1,5 +1,7 @@
 #include "app/window/screenshot.h"
 
+#include "app/print/print_options_dialog.h"
+#include "app/text/notepad_window.h"
 #include "app/window/main_window.h"
 #include "core/lang/language_menu.h"
 #include "core/state/quillmark.h"
@@ -27,7 +29,7 @@ void ScheduleScreenshotIfAsked(MainWindow& window)
         if (!language.isEmpty())
             window.reloadLanguage(static_cast<int>(LanguageList(window.languagesFolder()).indexOf(language)));
         // "empty": the window as it starts, without a picture or a tool window;
-        // "text": a picture made, then the Text page.
+        // "text": a picture made, then the Text page; "print" and "notepad" below.
         const QString stage = qEnvironmentVariable("QUILLMARK_SCREENSHOT_STAGE");
         if (stage != u"empty") {
             window.startCommand(nullptr);
@@ -38,8 +40,19 @@ void ScheduleScreenshotIfAsked(MainWindow& window)
         if (stage == u"text")
             if (QWidget* text = window.pageControl()->findChild<QWidget*>(QStringLiteral("TabTekst")))
                 window.pageControl()->setCurrentWidget(text);
+        // "print": the print options of the picture; "notepad": the text editor
+        // with its replace dialog. The screenshot is then of that window.
+        QWidget* shown = &window;
+        if (stage == u"print") {
+            window.printPicture();
+            shown = window.printOptions();
+        } else if (stage == u"notepad") {
+            window.notepad()->openInNotepad();
+            window.notepad()->findReplaceString(true);
+            shown = window.notepad();
+        }
         QApplication::processEvents();
-        const bool saved = window.grab().save(path);
+        const bool saved = shown->grab().save(path);
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             QString screenPath = path;
             screenPath.replace(QStringLiteral(".png"), QStringLiteral("-screen.png"));

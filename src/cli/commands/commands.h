@@ -37,5 +37,7 @@ QString inspectHelp();
 int runInspect(const QStringList& args);
 QString controlsHelp();
 int runControls(const QStringList& args);
+QString printHelp();
+int runPrint(const QStringList& args);
 
 } // namespace qm::cli

@@ -18,6 +18,10 @@ constexpr CaptionPair kMainCaptions[] = {
     {"ShapeBtn", 53},        // topic button "Shape"
     {"PrefsBtn", 262},       // interface 162: menu item and data window "Preferences"
     {"SuperBtn", 345},       // interface 245: menu item and tool window "Supersize text files"
+    // Filling the shape (Shape panel): interface 240, 243 and 244, each with a blank in front.
+    {"CBFitShape", 340},   // " Fit to shape"
+    {"CBWholeShape", 343}, // " Search the whole shape"
+    {"CBShrinkFit", 344},  // " Shrink to fit"
 };
 
 constexpr HintPair kMainHints[] = {
@@ -34,6 +38,8 @@ constexpr HintPair kMainHints[] = {
     {"PenThickBar", 41},     {"CBPen", 42},          {"CBErase", 43},         {"SuperStartBtn", 44},
     {"EduAmountBar", 2},     {"EduFontSizeBar", 12}, {"EduSizeRangeBar", 13}, {"EduDensitybar", 14},
     {"EduWordAngleBar", 18}, {"GifColorEduBox", 30}, {"BackColorEduBar", 31},
+    // Filling the shape.
+    {"CBFitShape", 190},     {"CBWholeShape", 191},  {"CBShrinkFit", 192},    {"MinSizeBar", 193},
 };
 
 } // namespace

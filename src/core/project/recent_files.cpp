@@ -40,10 +40,8 @@ QStringList readList(IniFile& settings, const QString& prefix, int keys)
 // remembered: its key is removed, so no older path stays under it. A whole
 // list (`count` = its size) also drops keys past its end, so a list of ten read
 // from the settings does not come back at the next start after its cut to eight.
-void writeList(Quillmark& q, const QString& prefix, const QStringList& paths, int count)
+void writeListKeys(const Quillmark& q, IniFile& settings, const QString& prefix, const QStringList& paths, int count)
 {
-    IniFile settings;
-    settings.load(q.folders.settingsFile());
     for (int n = 1; n <= count && n <= paths.size(); ++n) {
         const QString key = prefix + QString::number(n);
         if (prefix == kTextPrefix && paths[n - 1] == FallbackTextFile(q))
@@ -54,6 +52,13 @@ void writeList(Quillmark& q, const QString& prefix, const QStringList& paths, in
     if (count >= paths.size())
         for (int n = static_cast<int>(paths.size()) + 1; n <= kExclusionKeysRead; ++n)
             settings.deleteKey(kFiles, prefix + QString::number(n));
+}
+
+void writeList(Quillmark& q, const QString& prefix, const QStringList& paths, int count)
+{
+    IniFile settings;
+    settings.load(q.folders.settingsFile());
+    writeListKeys(q, settings, prefix, paths, count);
     settings.save(q.folders.settingsFile());
 }
 
@@ -119,6 +124,14 @@ void PushRecentExclusionFile(Quillmark& q, const QString& path)
     pushFront(q.RecentExclusionFiles, path, SettingsState::kRecentListLength);
     q.RecentExclusionInUse = 0;
     writeList(q, kExclusionPrefix, q.RecentExclusionFiles, static_cast<int>(q.RecentExclusionFiles.size()));
+}
+
+void EnterRecentExclusionFile(Quillmark& q, IniFile& settings, const QString& path)
+{
+    pushFront(q.RecentExclusionFiles, path, SettingsState::kRecentListLength);
+    q.RecentExclusionInUse = 0;
+    writeListKeys(q, settings, kExclusionPrefix, q.RecentExclusionFiles,
+                  static_cast<int>(q.RecentExclusionFiles.size()));
 }
 
 void ReOpenTextFile(Quillmark& q, int k)

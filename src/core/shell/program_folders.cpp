@@ -60,6 +60,7 @@ ProgramFolders ResolveProgramFolders()
     f.ColoursFolder = f.DataFolder + QStringLiteral("/Colours");
     f.LanguagesFolder = f.DataFolder + QStringLiteral("/Languages");
     f.SettingsFolder = f.DataFolder + QStringLiteral("/Settings");
+    f.ExclusionsFolder = f.DataFolder + QStringLiteral("/Exclusions");
     f.SourcesFolder = f.SharedDocsFolder + QStringLiteral("/Sources");
     f.PicturesFolder = f.SharedDocsFolder + QStringLiteral("/Pictures");
     return f;
@@ -117,7 +118,8 @@ bool LayDownDataFolder(const ProgramFolders& folders, QString* error)
         const char* data;      // folder name under DataFolder
     };
     static const Part kParts[] = {{"settings", "Settings"}, {"languages", "Languages"}, {"masks", "Masks"},
-                                  {"colours", "Colours"},   {"fonts", "Fonts"},         {"projects", "Projects"}};
+                                  {"colours", "Colours"},   {"fonts", "Fonts"},         {"projects", "Projects"},
+                                  {"exclusions", "Exclusions"}};
     for (const QString& source : InstalledResourceFolders()) {
         for (const Part& part : kParts) {
             const QString from = source + u'/' + QLatin1String(part.installed);
@@ -140,7 +142,7 @@ bool LayDownDataFolder(const ProgramFolders& folders, QString* error)
         }
     }
     for (const QString& f : {folders.ProjectsFolder, folders.MasksFolder, folders.FontsFolder, folders.ColoursFolder,
-                             folders.LanguagesFolder, folders.SettingsFolder})
+                             folders.LanguagesFolder, folders.SettingsFolder, folders.ExclusionsFolder})
         QDir().mkpath(f);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "core/project/recent_files.h"
 #include "core/project/settings_file.h"
 #include "core/state/quillmark.h"
+#include "core/text/common_words.h"
 #include "core/type/font_choice.h"
 #include "core/type/font_lists.h"
 #include "platform/ini_file.h"
@@ -91,6 +92,7 @@ bool startSteps(Quillmark& q, QString* error)
     ReadMaskList(q);
     ReadPaletteList(q);
     BuildRecentExclusionMenu(q, settings);
+    OpenCommonWordsAtStart(q, settings);
     // The default project sets the picture's settings before the handlers run;
     // without it the design values and the settings file alone count.
     if (QFileInfo::exists(q.folders.ProjectsFolder + QStringLiteral("/Default.mpr")))

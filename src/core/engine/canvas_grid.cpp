@@ -129,10 +129,6 @@ void PrepareCanvas(Quillmark& q)
     }
     q.MaskReduction = ComputeMaskReduction(q.BaseFontSize, q.SizeRangeBar.position(), q.CanvasSizeBar.position(),
                                            q.DensityBar.position());
-    // Searching the whole shape reaches its edges: the mask keeps the grid's
-    // own resolution instead of the coarser reduction.
-    if (q.CBWholeShape.checked())
-        q.MaskReduction = GridCellSize(q.BaseFontSize, q.QualityBox.itemIndex());
     ChooseBackgroundColour(q, false);
 
     if (q.MaskIndex <= 0)

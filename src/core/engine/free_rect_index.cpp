@@ -119,13 +119,14 @@ void FreeRectIndex::windowRows(int w)
     }
 }
 
-std::vector<QPoint> FreeRectIndex::freePlaces(int w, int h, int minX, int maxX, int minY, int maxY)
+bool FreeRectIndex::prepare(int w, int h)
 {
-    std::vector<QPoint> places;
     w = std::max(1, w);
     h = std::max(1, h);
-    if (m_height == 0 || w > m_width || h > m_height || knownFull(w, h))
-        return places;
+    if (m_height == 0 || w > m_width || h > m_height || knownFull(w, h)) {
+        m_run.assign(m_free.size(), 0);
+        return false;
+    }
     windowRows(w);
     // The same doubling downwards: row y keeps the places whose h rows from y
     // down are all free. Rows are updated top down, each reading rows below it.
@@ -144,28 +145,65 @@ std::vector<QPoint> FreeRectIndex::freePlaces(int w, int h, int minX, int maxX, 
         }
         len += s;
     }
-    bool any = false;
-    minX = std::max(0, minX);
-    maxX = std::min(maxX, m_width - 1);
-    for (int y = 0; y < m_height; ++y) {
-        const std::uint64_t* row = m_run.data() + static_cast<size_t>(y) * words;
-        for (size_t i = 0; i < words; ++i) {
-            std::uint64_t bits = row[i];
-            if (bits == 0)
+    if (std::any_of(m_run.begin(), m_run.end(), [](std::uint64_t v) { return v != 0; }))
+        return true;
+    noteFull(w, h);
+    return false;
+}
+
+std::uint64_t FreeRectIndex::wordBits(int y, int word, int x0, int x1) const
+{
+    std::uint64_t bits = m_run[static_cast<size_t>(y) * m_words + word];
+    const int first = word * 64;
+    if (x0 > first)
+        bits &= ~std::uint64_t{0} << (x0 - first);
+    if (x1 < first + 63)
+        bits &= ~std::uint64_t{0} >> (first + 63 - x1);
+    return bits;
+}
+
+void FreeRectIndex::placesIn(QRect limits, std::vector<QPoint>& out) const
+{
+    limits &= QRect(0, 0, m_width, m_height);
+    for (int y = limits.top(); y <= limits.bottom(); ++y)
+        for (int i = limits.left() / 64; i <= limits.right() / 64; ++i)
+            for (std::uint64_t bits = wordBits(y, i, limits.left(), limits.right()); bits != 0; bits &= bits - 1)
+                out.emplace_back(i * 64 + std::countr_zero(bits), y);
+}
+
+int FreeRectIndex::countIn(QRect limits) const
+{
+    limits &= QRect(0, 0, m_width, m_height);
+    int count = 0;
+    for (int y = limits.top(); y <= limits.bottom(); ++y)
+        for (int i = limits.left() / 64; i <= limits.right() / 64; ++i)
+            count += std::popcount(wordBits(y, i, limits.left(), limits.right()));
+    return count;
+}
+
+QPoint FreeRectIndex::placeAt(QRect limits, int k) const
+{
+    limits &= QRect(0, 0, m_width, m_height);
+    for (int y = limits.top(); y <= limits.bottom(); ++y)
+        for (int i = limits.left() / 64; i <= limits.right() / 64; ++i) {
+            std::uint64_t bits = wordBits(y, i, limits.left(), limits.right());
+            const int n = std::popcount(bits);
+            if (k >= n) {
+                k -= n;
                 continue;
-            any = true;
-            if (y < minY || y > maxY)
-                break;
-            while (bits != 0) {
-                const int x = static_cast<int>(i * 64) + std::countr_zero(bits);
-                bits &= bits - 1;
-                if (x >= minX && x <= maxX)
-                    places.emplace_back(x, y);
             }
+            for (; k > 0; --k)
+                bits &= bits - 1;
+            return {i * 64 + std::countr_zero(bits), y};
         }
-    }
-    if (!any)
-        noteFull(w, h);
+    return {-1, -1};
+}
+
+std::vector<QPoint> FreeRectIndex::freePlaces(int w, int h, int minX, int maxX, int minY, int maxY)
+{
+    std::vector<QPoint> places;
+    if (prepare(w, h))
+        placesIn(QRect(QPoint(minX, minY), QPoint(maxX, maxY)), places);
     return places;
 }
 

@@ -30,11 +30,22 @@ public:
     // Re-reads the rows [firstRow, lastRow] after cells were blocked there.
     void refreshRows(const std::vector<std::uint8_t>& cells, int firstRow, int lastRow);
 
-    // The top-left cells of every place in the grid where a w x h rectangle
-    // lies on free cells only, limited to the columns [minX, maxX] and rows
-    // [minY, maxY], row by row. A size that fits nowhere in the whole grid is
-    // remembered: cells only ever get blocked until the next rebuild, so it and
-    // every larger size are answered at once from then on.
+    // Finds every place in the grid where a w x h rectangle lies on free cells
+    // only, for the queries below; false when there is none. A size that fits
+    // nowhere is remembered: cells only ever get blocked until the next
+    // rebuild, so it and every larger size are answered at once from then on.
+    bool prepare(int w, int h);
+
+    // The prepared places (top-left cells) within the columns [minX, maxX] and
+    // rows [minY, maxY], row by row, appended to `out`.
+    void placesIn(QRect limits, std::vector<QPoint>& out) const;
+    // How many prepared places lie within the limits, and the k-th of them
+    // (0-based, row by row).
+    int countIn(QRect limits) const;
+    QPoint placeAt(QRect limits, int k) const;
+
+    // prepare(w, h), then the places within the columns [minX, maxX] and rows
+    // [minY, maxY].
     std::vector<QPoint> freePlaces(int w, int h, int minX, int maxX, int minY, int maxY);
 
     // True when a w x h rectangle is already known to fit nowhere.
@@ -43,14 +54,16 @@ public:
 private:
     void windowRows(int w);
     void noteFull(int w, int h);
+    // The bits of row y's prepared places between columns x0 and x1 (both
+    // included), one word (64 columns from `word` * 64) at a time.
+    std::uint64_t wordBits(int y, int word, int x0, int x1) const;
 
     int m_width = 0;
     int m_height = 0;
     int m_words = 0;                   // 64-bit words per row
     std::vector<std::uint64_t> m_free; // per row: a set bit is a free cell
-    std::vector<std::uint64_t> m_run;  // scratch: free runs, then free rectangles
-    std::vector<std::uint64_t> m_shifted;
-    std::vector<QSize> m_full; // sizes that fit nowhere, none larger than another
+    std::vector<std::uint64_t> m_run;  // the prepared places: a set bit is a place
+    std::vector<QSize> m_full;         // sizes that fit nowhere, none larger than another
 };
 
 } // namespace qm

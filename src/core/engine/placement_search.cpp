@@ -16,7 +16,6 @@
 #include "platform/rounding.h"
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 namespace qm {
@@ -31,6 +30,9 @@ const std::uint8_t kOrientationPattern[10][10] = {
 namespace {
 
 constexpr int kPassLimit = 15;
+// With the whole shape searched, the words after this share of the placement
+// order (the smaller ones) are scattered over the shape.
+constexpr double kScatterFrom = 0.6;
 constexpr int kOptimNone = 0;
 constexpr int kOptimForce = 2;
 
@@ -73,15 +75,15 @@ struct SearchState {
     OccupancyIndex index;
     FreeRectIndex rects; // kept only while the whole shape is searched
     std::vector<std::int32_t> scratch; // reused by every footprint
-    SizeCeiling ceiling;
-    bool spread = false; // TUNING
+    SizeBounds sizes;
+    bool scatter = false; // the word being placed takes a place at random
 
     void rebuild(const Quillmark& q, const RunSettings& rs)
     {
         index.rebuild(q.GridCells, q.GridWidth, q.GridHeight);
         if (rs.fill.wholeShape)
             rects.rebuild(q.GridCells, q.GridWidth, q.GridHeight);
-        ceiling.clear();
+        sizes.clear();
     }
 };
 
@@ -101,10 +103,8 @@ QString chosenWord(const Quillmark& q, int i)
     return i >= 0 && i < static_cast<int>(q.ChosenWords.size()) ? q.ChosenWords[static_cast<size_t>(i)] : QString();
 }
 
-// Walks the spiral until the word fits or leaves the canvas. With the whole
-// shape searched, positions off the canvas are skipped and the walk ends only
-// after a whole ring of positions lay off it.
-bool searchPlace(Quillmark& q, const OccupancyIndex& index, Trial& t, int spiralStep, bool wholeShape)
+// Walks the spiral until the word fits or leaves the canvas.
+bool searchPlace(Quillmark& q, const OccupancyIndex& index, Trial& t, int spiralStep)
 {
     SpiralState s;
     const double cell = q.CellSize;
@@ -114,23 +114,11 @@ bool searchPlace(Quillmark& q, const OccupancyIndex& index, Trial& t, int spiral
     const int halfH = roundEven(t.bitmapHeight / cell / 2);
     const double bw2 = t.bitmapWidth / 2.0;
     const double bh2 = t.bitmapHeight / 2.0;
-    bool ringOnCanvas = false;
     for (;;) {
-        const int direction = s.direction;
         const QPoint c = NextSpiralPosition(s, spiralStep, q.CanvasWidth, q.CanvasHeight);
-        if (wholeShape && direction == 4 && s.direction == 1) {
-            // A ring is complete; the next ones lie further out still.
-            if (!ringOnCanvas)
-                return false;
-            ringOnCanvas = false;
-        }
         if (!(bw2 < c.x() && bh2 < c.y() && c.x() + bw2 < q.CanvasBitmap.width() &&
-              c.y() + bh2 < q.CanvasBitmap.height())) {
-            if (!wholeShape)
-                return false;
-            continue;
-        }
-        ringOnCanvas = true;
+              c.y() + bh2 < q.CanvasBitmap.height()))
+            return false;
         const int gx = roundEven(c.x() / cell);
         const int gy = roundEven(c.y() / cell);
         if (gx < 0 || gy < 0 || gx + wcells / 2 > q.GridWidth - 1 || gy + hcells / 2 > q.GridHeight - 1)
@@ -144,22 +132,22 @@ bool searchPlace(Quillmark& q, const OccupancyIndex& index, Trial& t, int spiral
     }
 }
 
-// The spiral, then, with the whole shape searched, every grid position.
+// The spiral, or with the whole shape searched every grid position on the
+// canvas, nearest the centre first or, for a scattered word, at random.
 bool findPlace(Quillmark& q, SearchState& st, Trial& t, int spiralStep, const RunSettings& rs)
 {
-    if (rs.fill.wholeShape && KnownNotToFit(st.rects, t.runs))
-        return false;
-    static const bool gapFirst = qEnvironmentVariableIsSet("QM_GAPFIRST"); // TUNING
-    if (!((gapFirst || st.spread) && rs.fill.wholeShape) && searchPlace(q, st.index, t, spiralStep, rs.fill.wholeShape))
-        return true;
     if (!rs.fill.wholeShape)
+        return searchPlace(q, st.index, t, spiralStep);
+    if (KnownNotToFit(st.rects, t.runs))
         return false;
-    const std::optional<GapPlace> gap = SearchGaps(q, st.index, st.rects, t.runs, t.bitmapWidth, t.bitmapHeight);
-    if (!gap)
+    const std::optional<GapPlace> place =
+        SearchGaps(q, st.index, st.rects, t.runs, t.bitmapWidth, t.bitmapHeight,
+                   st.scatter ? GapOrder::AtRandom : GapOrder::NearestCentre);
+    if (!place)
         return false;
-    t.centre = gap->centre;
-    t.dx = gap->dx;
-    t.dy = gap->dy;
+    t.centre = place->centre;
+    t.dx = place->dx;
+    t.dy = place->dy;
     return true;
 }
 
@@ -277,8 +265,10 @@ bool wordStep(Quillmark& q, SearchState& st, const RunSettings& rs, int n, int i
     if (rs.blackWords)
         q.CanvasFont.colour = 0;
     const int drawn = DrawnFontSize(q, s, i);
-    const int largest = rs.fill.shrink ? st.ceiling.capFor(drawn) : drawn;
-    for (const int size : ShrinkSizes(largest, rs.fill.minSizePt, rs.fill.shrink)) {
+    SizeBounds::Range range{drawn, 0};
+    if (rs.fill.shrink)
+        range = st.sizes.rangeFor(drawn);
+    for (const int size : ShrinkSizes(range.largest, std::max(rs.fill.minSizePt, range.smallest), rs.fill.shrink)) {
         q.CanvasFont.sizePt = size;
         q.WordFont = q.CanvasFont;
         // A smaller size walks in smaller steps, as a word computed that small would.
@@ -286,12 +276,10 @@ bool wordStep(Quillmark& q, SearchState& st, const RunSettings& rs, int n, int i
         const int spiralStep = roundEven((110.0 - rs.density) / 10.0 * std::max(1.0, stepSize / 5.0));
         if (tryOrientations(q, st, rs, word, i, f, a, spiralStep)) {
             if (rs.fill.shrink)
-                st.ceiling.placed(drawn, size);
+                st.sizes.placed(drawn, size);
             return true;
         }
-        if (qEnvironmentVariableIsSet("QM_DEBUG")) fprintf(stderr, "fail %s size %d (drawn %d largest %d)\n", qPrintable(word), size, drawn, largest); // TUNING
     }
-    if (qEnvironmentVariableIsSet("QM_DEBUG")) fprintf(stderr, "FINAL FAIL %s n=%d placed=%d\n", qPrintable(word), n, q.PlacedCount); // TUNING
     return false;
 }
 
@@ -582,8 +570,6 @@ void PlaceWords(Quillmark& q)
     } else if (rs.optim == kOptimForce && total > area * free / 100.0) {
         q.BaseFontSize = roundEven(q.BaseFontSize * 1.4 * (area * free / 100.0) / static_cast<double>(total));
     }
-    if (rs.fill.shrink && rs.optim != kOptimNone && !qEnvironmentVariableIsSet("QM_AREAORDER")) // TUNING
-        OrderLargestFirst(q);
 
     SearchState st;
     const PassStart passStart(q);
@@ -601,8 +587,7 @@ void PlaceWords(Quillmark& q)
                 j = 1;
             if (tooShort)
                 continue;
-            static const double spreadFrac = qEnvironmentVariableIsSet("QM_SPREAD") ? qEnvironmentVariable("QM_SPREAD").toDouble() : 2.0; // TUNING
-            st.spread = n > spreadFrac * q.WordAmount; // TUNING
+            st.scatter = n > kScatterFrom * q.WordAmount;
             if (wordStep(q, st, rs, n, i))
                 ++placedInPass;
             else

@@ -9,25 +9,27 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <random>
 
 namespace qm {
 
 namespace {
 
-static double tune(const char* n, double d) { return qEnvironmentVariableIsSet(n) ? qEnvironmentVariable(n).toDouble() : d; } // TUNING
 // The share of the free area the words' footprints may cover: about as
 // tightly as the placement packs words in decreasing size.
-static const double kFillShare = tune("QM_SHARE", 0.8); // TUNING
+constexpr double kFillShare = 0.8;
 // Few words pack less tightly than many small ones: with n words the share is
 // kFillShare * n / (n + kFewWords).
-static const double kFewWords = tune("QM_FEW", 4.0); // TUNING
+constexpr double kFewWords = 4.0;
 // The footprints of at most this many words, evenly spread over the ranks,
 // stand for all of them.
 constexpr int kMeasuredWords = 150;
 // A word may be at most this share of the widest stretch of free cells long.
 constexpr double kLongestShare = 0.9;
+// A word placed at random draws at most this many places before it takes the
+// nearest one instead.
+constexpr int kRandomDraws = 64;
+// The ring radius, in cells, of the first window of places read around the centre.
+constexpr int kFirstRing = 16;
 // Each shrinking step keeps this share of the size.
 constexpr double kShrinkStep = 0.85;
 
@@ -133,30 +135,12 @@ int FitBaseFontSize(Quillmark& q)
         if (longest > 0)
             scale = std::min(scale, stretch / longest);
         const int next = std::max(1, roundEven(fitted * scale));
-        if (qEnvironmentVariableIsSet("QM_DEBUG")) fprintf(stderr, "fit step %d base %d area %.0f target %.0f scale %.3f longest %d stretch %.0f -> %d\n", step, fitted, area, target, scale, longest, stretch, next); // TUNING
         if (next == fitted)
             break;
         fitted = next;
     }
     q.BaseFontSize = base;
     return fitted;
-}
-
-void OrderLargestFirst(Quillmark& q)
-{
-    const int method = q.SizeEngineBox.itemIndex();
-    const bool randomSizes = method < 0 || method > 7;
-    const int n = static_cast<int>(q.PlacementOrder.size()) - 1;
-    if (n < 2 || (randomSizes && !q.EditBox.checked() && !q.CBUseEduText.checked()))
-        return;
-    std::vector<int> size(static_cast<size_t>(n) + 1, 0);
-    for (int i = 1; i <= n; ++i)
-        size[static_cast<size_t>(i)] = OrderingFontSize(q, i);
-    std::stable_sort(q.PlacementOrder.begin() + 1, q.PlacementOrder.end(), [&size](int a, int b) {
-        const int sa = a >= 0 && a < static_cast<int>(size.size()) ? size[static_cast<size_t>(a)] : 0;
-        const int sb = b >= 0 && b < static_cast<int>(size.size()) ? size[static_cast<size_t>(b)] : 0;
-        return sa > sb;
-    });
 }
 
 std::vector<int> ShrinkSizes(int sizePt, int minSizePt, bool shrink)
@@ -172,19 +156,21 @@ std::vector<int> ShrinkSizes(int sizePt, int minSizePt, bool shrink)
     return sizes;
 }
 
-int SizeCeiling::capFor(int sizePt) const
+SizeBounds::Range SizeBounds::rangeFor(int sizePt) const
 {
-    int cap = sizePt;
-    for (const Shrunk& s : m_shrunk)
-        if (s.sizePt >= sizePt)
-            cap = std::min(cap, s.placedPt);
-    return cap;
+    Range r{sizePt, 0};
+    for (const Placed& p : m_placed) {
+        if (p.sizePt >= sizePt)
+            r.largest = std::min(r.largest, p.placedPt);
+        else
+            r.smallest = std::max(r.smallest, p.placedPt);
+    }
+    return r;
 }
 
-void SizeCeiling::placed(int sizePt, int placedPt)
+void SizeBounds::placed(int sizePt, int placedPt)
 {
-    if (placedPt < sizePt)
-        m_shrunk.push_back({sizePt, placedPt});
+    m_placed.push_back({sizePt, placedPt});
 }
 
 bool KnownNotToFit(const FreeRectIndex& rects, const std::vector<FootprintRun>& runs)
@@ -193,11 +179,12 @@ bool KnownNotToFit(const FreeRectIndex& rects, const std::vector<FootprintRun>& 
     return !core.isEmpty() && rects.knownFull(core.width(), core.height());
 }
 
-std::optional<GapPlace> SearchGaps(const Quillmark& q, const OccupancyIndex& index, FreeRectIndex& rects,
-                                   const std::vector<FootprintRun>& runs, int bitmapWidth, int bitmapHeight)
+std::optional<GapPlace> SearchGaps(Quillmark& q, const OccupancyIndex& index, FreeRectIndex& rects,
+                                   const std::vector<FootprintRun>& runs, int bitmapWidth, int bitmapHeight,
+                                   GapOrder order)
 {
     const QRect core = SolidCore(runs);
-    if (core.isEmpty())
+    if (core.isEmpty() || !rects.prepare(core.width(), core.height()))
         return std::nullopt;
     const double cell = q.CellSize;
     const int halfW = roundEven(bitmapWidth / cell / 2);
@@ -208,8 +195,11 @@ std::optional<GapPlace> SearchGaps(const Quillmark& q, const OccupancyIndex& ind
     const double bh2 = bitmapHeight / 2.0;
     const double canvasW = q.CanvasBitmap.width();
     const double canvasH = q.CanvasBitmap.height();
+    // A place is given by the core's top-left cell; the trial bitmap's centre
+    // then lies on grid cell (x - core.x + halfW, y - core.y + halfH).
+    const QPoint toCentre(halfW - core.x(), halfH - core.y());
     // Grid centres whose trial bitmap lies on the canvas and on the grid, as
-    // the spiral's tests ask; a cell or two of slack is checked again below.
+    // the spiral's tests ask; a cell of slack is checked again for each place.
     const int minGx = static_cast<int>(std::floor(bw2 / cell));
     const int maxGx = std::min(static_cast<int>(std::ceil((canvasW - bw2) / cell)),
                                static_cast<int>(std::floor(q.GridWidth - 1 - wcells / 2)));
@@ -218,50 +208,68 @@ std::optional<GapPlace> SearchGaps(const Quillmark& q, const OccupancyIndex& ind
                                static_cast<int>(std::floor(q.GridHeight - 1 - hcells / 2)));
     if (minGx > maxGx || minGy > maxGy)
         return std::nullopt;
-    const std::vector<QPoint> places =
-        rects.freePlaces(core.width(), core.height(), minGx - halfW + core.x(), maxGx - halfW + core.x(),
-                         minGy - halfH + core.y(), maxGy - halfH + core.y());
-    if (qEnvironmentVariableIsSet("QM_DEBUG")) fprintf(stderr, "  gaps core %dx%d at %d,%d bitmap %dx%d places %zu\n", core.width(), core.height(), core.x(), core.y(), bitmapWidth, bitmapHeight, places.size()); // TUNING
-    if (places.empty())
-        return std::nullopt;
+    const QRect limits(QPoint(minGx, minGy) - toCentre, QPoint(maxGx, maxGy) - toCentre);
+
+    auto tryPlace = [&](QPoint p) -> std::optional<GapPlace> {
+        const QPoint g = p + toCentre;
+        const double cx = g.x() * cell;
+        const double cy = g.y() * cell;
+        if (!(bw2 < cx && bh2 < cy && cx + bw2 < canvasW && cy + bh2 < canvasH))
+            return std::nullopt;
+        if (g.x() + wcells / 2 > q.GridWidth - 1 || g.y() + hcells / 2 > q.GridHeight - 1)
+            return std::nullopt;
+        const int dx = g.x() - halfW;
+        const int dy = g.y() - halfH;
+        if (!index.fits(runs, dx, dy))
+            return std::nullopt;
+        return GapPlace{QPoint(static_cast<int>(cx), static_cast<int>(cy)), dx, dy};
+    };
+
+    if (order == GapOrder::AtRandom) {
+        const int count = rects.countIn(limits);
+        for (int draw = 0; draw < kRandomDraws && count > 0; ++draw)
+            if (const auto place = tryPlace(rects.placeAt(limits, q.Random(count))))
+                return place;
+        // Places drawn at random seldom all fail; the nearest one will do then.
+    }
 
     // Nearest the centre first, in rings of the picture's proportions as the
-    // spiral walks them; a counting sort by ring keeps it linear.
-    const double w = q.CanvasWidth;
-    const double h = q.CanvasHeight;
-    auto ring = [&](const QPoint& p) {
-        const double cx = (p.x() - core.x() + halfW) * cell;
-        const double cy = (p.y() - core.y() + halfH) * cell;
-        return static_cast<int>(std::max(std::abs(cx - w / 2) * h / w, std::abs(cy - h / 2)) / cell);
+    // spiral walks them (ring k: k cells from the centre upwards or
+    // downwards, k cells stretched by the aspect sideways). The places are
+    // read in windows of doubling ring radius, so a word placed near the
+    // centre never looks at the whole grid.
+    const double aspect = static_cast<double>(q.CanvasWidth) / q.CanvasHeight;
+    const QPointF middle(q.CanvasWidth / 2.0 / cell, q.CanvasHeight / 2.0 / cell);
+    auto ring = [&](QPoint p) {
+        const QPoint g = p + toCentre;
+        return static_cast<int>(std::max(std::abs(g.x() - middle.x()) / aspect, std::abs(g.y() - middle.y())));
     };
-    int rings = 0;
-    for (const QPoint& p : places)
-        rings = std::max(rings, ring(p) + 1);
-    std::vector<int> start(static_cast<size_t>(rings) + 1, 0);
-    for (const QPoint& p : places)
-        ++start[static_cast<size_t>(ring(p)) + 1];
-    for (int r = 0; r < rings; ++r)
-        start[static_cast<size_t>(r) + 1] += start[static_cast<size_t>(r)];
-    std::vector<QPoint> ordered(places.size());
-    for (const QPoint& p : places)
-        ordered[static_cast<size_t>(start[static_cast<size_t>(ring(p))]++)] = p;
-    if (qEnvironmentVariableIsSet("QM_RANDGAP")) { static std::mt19937 g(5); std::shuffle(ordered.begin(), ordered.end(), g); } // TUNING
-
-    for (const QPoint& p : ordered) {
-        const int dx = p.x() - core.x();
-        const int dy = p.y() - core.y();
-        const int gx = dx + halfW;
-        const int gy = dy + halfH;
-        const double cx = gx * cell;
-        const double cy = gy * cell;
-        if (!(bw2 < cx && bh2 < cy && cx + bw2 < canvasW && cy + bh2 < canvasH))
-            continue;
-        if (gx + wcells / 2 > q.GridWidth - 1 || gy + hcells / 2 > q.GridHeight - 1)
-            continue;
-        if (index.fits(runs, dx, dy))
-            return GapPlace{QPoint(static_cast<int>(cx), static_cast<int>(cy)), dx, dy};
+    std::vector<QPoint> places;
+    for (int tested = 0, radius = kFirstRing;; radius *= 2) {
+        const QRect window = QRect(QPoint(static_cast<int>(std::floor(middle.x() - radius * aspect)),
+                                          static_cast<int>(std::floor(middle.y() - radius))) -
+                                       toCentre,
+                                   QPoint(static_cast<int>(std::ceil(middle.x() + radius * aspect)),
+                                          static_cast<int>(std::ceil(middle.y() + radius))) -
+                                       toCentre) &
+                                 limits;
+        const bool last = window == limits;
+        places.clear();
+        rects.placesIn(window, places);
+        // Places of the rings tested before are left out; places beyond this
+        // window's rings wait for the next, larger window.
+        std::erase_if(places, [&](QPoint p) {
+            const int r = ring(p);
+            return r < tested || (!last && r >= radius);
+        });
+        std::stable_sort(places.begin(), places.end(), [&](QPoint a, QPoint b) { return ring(a) < ring(b); });
+        for (const QPoint& p : places)
+            if (const auto place = tryPlace(p))
+                return place;
+        if (last)
+            return std::nullopt;
+        tested = radius;
     }
-    return std::nullopt;
 }
 
 } // namespace qm

@@ -4,14 +4,18 @@
 // the free part of the mask. Each is off in the design, so a run without them
 // places exactly as before.
 //   Fit to shape (CBFitShape): the base font size is chosen from the free area
-//     of the grid and the chosen words' areas, up or down, keeping the sizes'
-//     proportions.
-//   Search the whole shape (CBWholeShape): the spiral skips positions off the
-//     canvas and ends only after a whole ring lies off it; a word it does not
-//     place is then tried at every grid position, nearest the centre first.
+//     of the grid and the footprints of the chosen words, up or down, keeping
+//     the sizes' proportions.
+//   Search the whole shape (CBWholeShape): instead of the spiral, which ends at
+//     its first position off the canvas and walks in steps of many cells, every
+//     grid position on the canvas is a place, nearest the centre first in the
+//     spiral's rings, up to the last ring; the smaller words (the last part of
+//     the placement order) take a place drawn at random among all the places
+//     where they fit, so that they reach every part of the shape.
 //   Shrink to fit (CBShrinkFit): a word that finds no place is tried again
 //     smaller, in steps, down to the smallest size (MinSizeBar), and never ends
-//     larger than a word that was larger before.
+//     larger than a word that was larger before, nor smaller than one that was
+//     smaller.
 
 #include "core/engine/free_rect_index.h"
 #include "core/engine/occupancy_index.h"
@@ -41,33 +45,32 @@ FillSettings ReadFillSettings(const Quillmark& q);
 // The sizes keep their proportions. At least 1.
 int FitBaseFontSize(Quillmark& q);
 
-// Puts the words of PlacementOrder in the order of their font sizes, largest
-// first, keeping the order by area among equal sizes: with shrinking, a word
-// is then never shrunk below a word placed after it that was smaller. Sizes
-// drawn at random are left in their order.
-void OrderLargestFirst(Quillmark& q);
-
 // The sizes to try for a word drawn at `sizePt`: the size itself, then, when
 // shrinking, smaller sizes in steps of about 15 % down to `minSizePt` (a word
 // already at or below it is tried at its own size only).
 std::vector<int> ShrinkSizes(int sizePt, int minSizePt, bool shrink);
 
-// Keeps the order of sizes when words shrink: a word may not end larger than
-// a word of the same or a larger size ended.
-class SizeCeiling {
+// Keeps the order of sizes when words shrink: a word placed after others may
+// end neither larger than a word computed at the same or a larger size ended,
+// nor smaller than a word computed smaller ended.
+class SizeBounds {
 public:
-    void clear() { m_shrunk.clear(); }
-    // The largest size a word computed at `sizePt` may take.
-    int capFor(int sizePt) const;
+    struct Range {
+        int largest;
+        int smallest; // 0 when no word computed smaller was placed
+    };
+    void clear() { m_placed.clear(); }
+    // The sizes a word computed at `sizePt` may end at.
+    Range rangeFor(int sizePt) const;
     // A word computed at `sizePt` was placed at `placedPt`.
     void placed(int sizePt, int placedPt);
 
 private:
-    struct Shrunk {
+    struct Placed {
         int sizePt;
         int placedPt;
     };
-    std::vector<Shrunk> m_shrunk;
+    std::vector<Placed> m_placed;
 };
 
 // A place found for a footprint: the trial bitmap's centre on the canvas, and
@@ -78,13 +81,16 @@ struct GapPlace {
     int dy = 0;
 };
 
+enum class GapOrder { NearestCentre, AtRandom };
+
 // The footprint's fitting place among every grid position at which its trial
-// bitmap (bitmapWidth x bitmapHeight pixels) lies on the canvas, nearest the
-// canvas centre (measured in the spiral's rings) first; nothing when it fits
-// nowhere. Positions are first narrowed to those where the footprint's solid
-// core lies on free cells.
-std::optional<GapPlace> SearchGaps(const Quillmark& q, const OccupancyIndex& index, FreeRectIndex& rects,
-                                   const std::vector<FootprintRun>& runs, int bitmapWidth, int bitmapHeight);
+// bitmap (bitmapWidth x bitmapHeight pixels) lies on the canvas: nearest the
+// canvas centre (in the spiral's rings) first, or one drawn at random
+// (Random of the program's generator) among the places where its solid core
+// lies on free cells; nothing when it fits nowhere.
+std::optional<GapPlace> SearchGaps(Quillmark& q, const OccupancyIndex& index, FreeRectIndex& rects,
+                                   const std::vector<FootprintRun>& runs, int bitmapWidth, int bitmapHeight,
+                                   GapOrder order);
 
 // True when the footprint's solid core is already known to fit nowhere, so
 // that no search can place it.

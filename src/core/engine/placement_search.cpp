@@ -75,7 +75,7 @@ struct SearchState {
     OccupancyIndex index;
     FreeRectIndex rects; // kept only while the whole shape is searched
     std::vector<std::int32_t> scratch; // reused by every footprint
-    SizeBounds sizes;
+    SizeCeiling ceiling;
     bool scatter = false; // the word being placed takes a place at random
 
     void rebuild(const Quillmark& q, const RunSettings& rs)
@@ -83,7 +83,7 @@ struct SearchState {
         index.rebuild(q.GridCells, q.GridWidth, q.GridHeight);
         if (rs.fill.wholeShape)
             rects.rebuild(q.GridCells, q.GridWidth, q.GridHeight);
-        sizes.clear();
+        ceiling.clear();
     }
 };
 
@@ -265,10 +265,8 @@ bool wordStep(Quillmark& q, SearchState& st, const RunSettings& rs, int n, int i
     if (rs.blackWords)
         q.CanvasFont.colour = 0;
     const int drawn = DrawnFontSize(q, s, i);
-    SizeBounds::Range range{drawn, 0};
-    if (rs.fill.shrink)
-        range = st.sizes.rangeFor(drawn);
-    for (const int size : ShrinkSizes(range.largest, std::max(rs.fill.minSizePt, range.smallest), rs.fill.shrink)) {
+    const int largest = rs.fill.shrink ? st.ceiling.capFor(drawn) : drawn;
+    for (const int size : ShrinkSizes(largest, rs.fill.minSizePt, rs.fill.shrink)) {
         q.CanvasFont.sizePt = size;
         q.WordFont = q.CanvasFont;
         // A smaller size walks in smaller steps, as a word computed that small would.
@@ -276,7 +274,7 @@ bool wordStep(Quillmark& q, SearchState& st, const RunSettings& rs, int n, int i
         const int spiralStep = roundEven((110.0 - rs.density) / 10.0 * std::max(1.0, stepSize / 5.0));
         if (tryOrientations(q, st, rs, word, i, f, a, spiralStep)) {
             if (rs.fill.shrink)
-                st.sizes.placed(drawn, size);
+                st.ceiling.placed(drawn, size);
             return true;
         }
     }
@@ -570,6 +568,9 @@ void PlaceWords(Quillmark& q)
     } else if (rs.optim == kOptimForce && total > area * free / 100.0) {
         q.BaseFontSize = roundEven(q.BaseFontSize * 1.4 * (area * free / 100.0) / static_cast<double>(total));
     }
+
+    if (rs.fill.shrink && rs.optim != kOptimNone)
+        OrderHeadlinesFirst(q);
 
     SearchState st;
     const PassStart passStart(q);

@@ -104,6 +104,54 @@ int longestWord(Quillmark& q)
     return longest;
 }
 
+// The share of its size at which the word with the largest text box, drawn
+// horizontally at the current base size, finds a free rectangle as large as
+// its footprint's bounding box, either way round: 1 when it fits as it is.
+double roomForLargest(Quillmark& q)
+{
+    int largest = 0;
+    long long largestArea = -1;
+    for (int i = 1; i <= q.WordAmount && i < static_cast<int>(q.ChosenWords.size()); ++i) {
+        q.CanvasFont.sizePt = OrderingFontSize(q, i);
+        const QSize e = TextExtent(q.CanvasFont, q.ChosenWords[static_cast<size_t>(i)]);
+        if (static_cast<long long>(e.width()) * e.height() > largestArea) {
+            largestArea = static_cast<long long>(e.width()) * e.height();
+            largest = i;
+        }
+    }
+    if (largest == 0)
+        return 1.0;
+    const int font = q.FontsBox.itemIndex();
+    q.WordFont = q.CanvasFont;
+    q.WordFont.family = FontNameAt(q, font);
+    q.WordFont.sizePt = OrderingFontSize(q, largest);
+    RenderWordBitmap(q, q.ChosenWords[static_cast<size_t>(largest)], 0, font, Blur::Deferred);
+    q.WordBendOffset.reset();
+    std::vector<std::int32_t> scratch;
+    const int radius = FootprintBlurRadius(q.DensityBar.position(), q.CellSize, q.AntialiasFlag);
+    QRect box;
+    for (const QPoint& c : BuildBlurredFootprint(q.WordBitmap, q.CellSize, radius, scratch))
+        box |= QRect(c, QSize(1, 1));
+    if (box.isEmpty())
+        return 1.0;
+    FreeRectIndex rects;
+    rects.rebuild(q.GridCells, q.GridWidth, q.GridHeight);
+    auto fits = [&](double k) {
+        const int w = static_cast<int>(std::ceil(k * box.width()));
+        const int h = static_cast<int>(std::ceil(k * box.height()));
+        return rects.prepare(w, h) || rects.prepare(h, w);
+    };
+    if (fits(1.0))
+        return 1.0;
+    double low = 0;
+    double high = 1;
+    for (int step = 0; step < 12; ++step) {
+        const double mid = (low + high) / 2;
+        (fits(mid) ? low : high) = mid;
+    }
+    return low;
+}
+
 } // namespace
 
 FillSettings ReadFillSettings(const Quillmark& q)
@@ -139,8 +187,31 @@ int FitBaseFontSize(Quillmark& q)
             break;
         fitted = next;
     }
+    // Few large words: the largest must find a place of its own at all.
+    q.BaseFontSize = fitted;
+    fitted = std::max(1, static_cast<int>(fitted * roomForLargest(q)));
     q.BaseFontSize = base;
     return fitted;
+}
+
+void OrderHeadlinesFirst(Quillmark& q)
+{
+    const int method = q.SizeEngineBox.itemIndex();
+    const bool randomSizes = (method < 0 || method > 7) && !q.EditBox.checked() && !q.CBUseEduText.checked();
+    const int n = static_cast<int>(q.PlacementOrder.size()) - 1;
+    if (n < 2 || randomSizes)
+        return;
+    std::vector<int> size(static_cast<size_t>(n) + 1, 0);
+    int largest = 0;
+    for (int i = 1; i <= n; ++i) {
+        size[static_cast<size_t>(i)] = OrderingFontSize(q, i);
+        largest = std::max(largest, size[static_cast<size_t>(i)]);
+    }
+    auto sizeOf = [&size](int i) { return i >= 1 && i < static_cast<int>(size.size()) ? size[static_cast<size_t>(i)] : 0; };
+    const auto first = q.PlacementOrder.begin() + 1;
+    const auto rest = std::stable_partition(first, q.PlacementOrder.end(),
+                                            [&](int i) { return 2 * sizeOf(i) >= largest; });
+    std::stable_sort(first, rest, [&](int a, int b) { return sizeOf(a) > sizeOf(b); });
 }
 
 std::vector<int> ShrinkSizes(int sizePt, int minSizePt, bool shrink)
@@ -156,21 +227,19 @@ std::vector<int> ShrinkSizes(int sizePt, int minSizePt, bool shrink)
     return sizes;
 }
 
-SizeBounds::Range SizeBounds::rangeFor(int sizePt) const
+int SizeCeiling::capFor(int sizePt) const
 {
-    Range r{sizePt, 0};
-    for (const Placed& p : m_placed) {
+    int cap = sizePt;
+    for (const Placed& p : m_placed)
         if (p.sizePt >= sizePt)
-            r.largest = std::min(r.largest, p.placedPt);
-        else
-            r.smallest = std::max(r.smallest, p.placedPt);
-    }
-    return r;
+            cap = std::min(cap, p.placedPt);
+    return cap;
 }
 
-void SizeBounds::placed(int sizePt, int placedPt)
+void SizeCeiling::placed(int sizePt, int placedPt)
 {
-    m_placed.push_back({sizePt, placedPt});
+    if (placedPt < sizePt)
+        m_placed.push_back({sizePt, placedPt});
 }
 
 bool KnownNotToFit(const FreeRectIndex& rects, const std::vector<FootprintRun>& runs)

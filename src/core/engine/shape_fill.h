@@ -13,9 +13,10 @@
 //     the placement order) take a place drawn at random among all the places
 //     where they fit, so that they reach every part of the shape.
 //   Shrink to fit (CBShrinkFit): a word that finds no place is tried again
-//     smaller, in steps, down to the smallest size (MinSizeBar), and never ends
-//     larger than a word that was larger before, nor smaller than one that was
-//     smaller.
+//     smaller, in steps, down to the smallest size (MinSizeBar). The headline
+//     words (at least half as large as the largest) are placed first, largest
+//     first, and no word ends larger than a word computed at the same or a
+//     larger size, placed before it, ended: the largest words stay the largest.
 
 #include "core/engine/free_rect_index.h"
 #include "core/engine/occupancy_index.h"
@@ -50,18 +51,20 @@ int FitBaseFontSize(Quillmark& q);
 // already at or below it is tried at its own size only).
 std::vector<int> ShrinkSizes(int sizePt, int minSizePt, bool shrink);
 
-// Keeps the order of sizes when words shrink: a word placed after others may
-// end neither larger than a word computed at the same or a larger size ended,
-// nor smaller than a word computed smaller ended.
-class SizeBounds {
+// Puts the headline words, those at least half as large as the largest, at
+// the front of PlacementOrder in the order of their sizes, largest first; the
+// other words follow in their order by area. Shrinking then keeps the order
+// of the headline words' sizes, and no other word ends larger than one of
+// them. Sizes drawn at random are left in their order.
+void OrderHeadlinesFirst(Quillmark& q);
+
+// Keeps the order of sizes when words shrink: a word may not end larger than
+// a word computed at the same or a larger size ended.
+class SizeCeiling {
 public:
-    struct Range {
-        int largest;
-        int smallest; // 0 when no word computed smaller was placed
-    };
     void clear() { m_placed.clear(); }
-    // The sizes a word computed at `sizePt` may end at.
-    Range rangeFor(int sizePt) const;
+    // The largest size a word computed at `sizePt` may take.
+    int capFor(int sizePt) const;
     // A word computed at `sizePt` was placed at `placedPt`.
     void placed(int sizePt, int placedPt);
 
@@ -70,7 +73,7 @@ private:
         int sizePt;
         int placedPt;
     };
-    std::vector<Placed> m_placed;
+    std::vector<Placed> m_placed; // the words placed smaller than computed
 };
 
 // A place found for a footprint: the trial bitmap's centre on the canvas, and

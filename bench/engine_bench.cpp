@@ -152,8 +152,8 @@ int main(int argc, char** argv)
     std::printf("text: %s; quality Best; times in ms: start = the whole Start (word list, canvas, placement), place = "
                 "the placement alone\n",
                 qPrintable(source));
-    std::printf("%-6s %-6s %-4s %6s %8s %10s %10s %10s %10s\n", "mask", "canvas", "fill", "words", "placed",
-                "start ms", "place ms", "floor ms", "place/word");
+    std::printf("%-6s %-6s %-4s %6s %8s %10s %10s %10s %10s\n", "mask", "canvas", "fill", "words", "placed", "start ms",
+                "place ms", "floor ms", "place/word");
     for (const char* mask : {"heart", "none"}) {
         for (int canvas : {1, 3, 4}) {
             for (bool fill : {false, true}) {
@@ -181,9 +181,9 @@ int main(int argc, char** argv)
                                 placeMs / std::max(1, q.WordAmount));
                     std::fflush(stdout);
                     if (canvas == 1 && words == 300)
-                        q.CanvasBitmap.save(QStringLiteral("engine_bench_%1_%2.png")
-                                                .arg(QLatin1String(mask), fill ? QStringLiteral("fill")
-                                                                               : QStringLiteral("design")));
+                        q.CanvasBitmap.save(
+                            QStringLiteral("engine_bench_%1_%2.png")
+                                .arg(QLatin1String(mask), fill ? QStringLiteral("fill") : QStringLiteral("design")));
                 }
             }
         }

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using qm::test::Result;
@@ -23,13 +25,22 @@ const QString kGolden = QStringLiteral(QUILLMARK_TEST_DATA "/fill/");
 
 class FillCommandTest : public ::testing::Test {
 protected:
+    // Each test starts the program afresh in folders of its own; the folders
+    // of the test program come back afterwards, as the other tests expect them.
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        for (const char* name : kFolderVariables)
+            savedFolders.emplace_back(qgetenv(name));
         qputenv("QUILLMARK_DATA", dir.filePath("data").toLocal8Bit());
         qputenv("QUILLMARK_DOCUMENTS", dir.filePath("docs").toLocal8Bit());
         qputenv("QUILLMARK_WORK", dir.filePath("work").toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+    void TearDown() override
+    {
+        for (size_t k = 0; k < savedFolders.size(); ++k)
+            qputenv(kFolderVariables[k], savedFolders[k]);
     }
 
     Result run(const QStringList& args)
@@ -59,8 +70,8 @@ protected:
     static QSet<QString> commonWords()
     {
         QSet<QString> words;
-        const QString list = QString::fromUtf8(read(QStringLiteral(QUILLMARK_RESOURCE_DIR) +
-                                                    QStringLiteral("/exclusions/Common words (English).txt")));
+        const QString list = QString::fromUtf8(
+            read(QStringLiteral(QUILLMARK_RESOURCE_DIR) + QStringLiteral("/exclusions/Common words (English).txt")));
         for (const QString& w : list.split(u'\n', Qt::SkipEmptyParts))
             words.insert(w.trimmed().toLower());
         return words;
@@ -78,23 +89,27 @@ protected:
         return words;
     }
 
+    static constexpr const char* kFolderVariables[] = {"QUILLMARK_DATA", "QUILLMARK_DOCUMENTS", "QUILLMARK_WORK"};
     QTemporaryDir dir;
+    std::vector<QByteArray> savedFolders;
 };
 
 TEST_F(FillCommandTest, FirstStartLeavesCommonWordsOutOfTheChosenWords)
 {
     const QString text = file("t.txt", "The cat saw the dog and the end.\nThe end, the cat and a dog.\n");
-    Result r = run({"words", text, "--set", "CBEx4=1", "--chosen", "4"});
+    // The five most frequent words (ties in reverse order of the alphabet, as
+    // the chosen list always takes them): the 5, end 2, dog 2, cat 2, and 2.
+    Result r = run({"words", text, "--set", "CBEx4=1", "--chosen", "5"});
     // "the" and "and" are common words: the amount drops, as with any exclusion list.
-    EXPECT_EQ(r.out, QStringLiteral("2\tend\n2\tdog\n"));
-    r = run({"words", text, "--set", "CBEx4=1", "--chosen", "4", "--no-exclusions"});
-    EXPECT_EQ(r.out, QStringLiteral("5\tThe\n2\tend\n2\tdog\n2\tcat\n"));
+    EXPECT_EQ(r.out, QStringLiteral("2\tend\n2\tdog\n2\tcat\n"));
+    r = run({"words", text, "--set", "CBEx4=1", "--chosen", "5", "--no-exclusions"});
+    EXPECT_EQ(r.out, QStringLiteral("5\tthe\n2\tend\n2\tdog\n2\tcat\n2\tand\n"));
 
     // A settings file from before the lists came keeps starting without one.
     QFile::remove(dir.filePath("data/Settings/Quillmark.ini"));
     ASSERT_TRUE(QFile::copy(kGolden + "old_settings.ini", dir.filePath("data/Settings/Quillmark.ini")));
-    r = run({"words", text, "--set", "CBEx4=1", "--chosen", "4"});
-    EXPECT_EQ(r.out, QStringLiteral("5\tThe\n2\tend\n2\tdog\n2\tcat\n"));
+    r = run({"words", text, "--set", "CBEx4=1", "--chosen", "5"});
+    EXPECT_EQ(r.out, QStringLiteral("5\tthe\n2\tend\n2\tdog\n2\tcat\n2\tand\n"));
 }
 
 TEST_F(FillCommandTest, DemoPictureHasNoCommonWordsAndEveryChosenWordPlaced)
@@ -156,12 +171,14 @@ TEST_F(FillCommandTest, ProjectsKeepTheFillSettingsAfterTheOthers)
     for (const char* key : {"Var108=1", "Var109=0", "Var110=1", "Var111=9"})
         EXPECT_GT(saved.indexOf(QLatin1String(key)), last) << key;
     const Result shown = run({"project", "show", project});
-    for (const char* line : {"Var108 CBFitShape=1", "Var109 CBWholeShape=0", "Var110 CBShrinkFit=1", "Var111 MinSizeBar=9"})
+    for (const char* line :
+         {"Var108 CBFitShape=1", "Var109 CBWholeShape=0", "Var110 CBShrinkFit=1", "Var111 MinSizeBar=9"})
         EXPECT_TRUE(shown.out.contains(QLatin1String(line))) << line;
 
     // A project without the keys leaves the shape unfilled, the smallest size at its design value.
     const Result old = run({"project", "show", kGolden + "old_default.mpr"});
-    for (const char* line : {"Var108 CBFitShape=0", "Var109 CBWholeShape=0", "Var110 CBShrinkFit=0", "Var111 MinSizeBar=7"})
+    for (const char* line :
+         {"Var108 CBFitShape=0", "Var109 CBWholeShape=0", "Var110 CBShrinkFit=0", "Var111 MinSizeBar=7"})
         EXPECT_TRUE(old.out.contains(QLatin1String(line))) << line;
 }
 

@@ -48,7 +48,8 @@ QRect SolidCore(const std::vector<FootprintRun>& runs)
     long long bestArea = 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x)
-            bars[static_cast<size_t>(x)] = filled[static_cast<size_t>(y) * width + x] ? bars[static_cast<size_t>(x)] + 1 : 0;
+            bars[static_cast<size_t>(x)] =
+                filled[static_cast<size_t>(y) * width + x] ? bars[static_cast<size_t>(x)] + 1 : 0;
         stack.clear();
         for (int x = 0; x <= width; ++x) {
             const int h = bars[static_cast<size_t>(x)]; // bars[width] stays 0 and empties the stack
@@ -92,8 +93,7 @@ void FreeRectIndex::refreshRows(const std::vector<std::uint8_t>& cells, int firs
 
 bool FreeRectIndex::knownFull(int w, int h) const
 {
-    return std::any_of(m_full.begin(), m_full.end(),
-                       [&](const QSize& s) { return s.width() <= w && s.height() <= h; });
+    return std::any_of(m_full.begin(), m_full.end(), [&](const QSize& s) { return s.width() <= w && s.height() <= h; });
 }
 
 void FreeRectIndex::noteFull(int w, int h)

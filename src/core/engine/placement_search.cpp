@@ -73,7 +73,7 @@ RunSettings readSettings(const Quillmark& q)
 // The grid views and the memory of one placement.
 struct SearchState {
     OccupancyIndex index;
-    FreeRectIndex rects; // kept only while the whole shape is searched
+    FreeRectIndex rects;               // kept only while the whole shape is searched
     std::vector<std::int32_t> scratch; // reused by every footprint
     SizeCeiling ceiling;
     bool scatter = false; // the word being placed takes a place at random
@@ -140,9 +140,8 @@ bool findPlace(Quillmark& q, SearchState& st, Trial& t, int spiralStep, const Ru
         return searchPlace(q, st.index, t, spiralStep);
     if (KnownNotToFit(st.rects, t.runs))
         return false;
-    const std::optional<GapPlace> place =
-        SearchGaps(q, st.index, st.rects, t.runs, t.bitmapWidth, t.bitmapHeight,
-                   st.scatter ? GapOrder::AtRandom : GapOrder::NearestCentre);
+    const std::optional<GapPlace> place = SearchGaps(q, st.index, st.rects, t.runs, t.bitmapWidth, t.bitmapHeight,
+                                                     st.scatter ? GapOrder::AtRandom : GapOrder::NearestCentre);
     if (!place)
         return false;
     t.centre = place->centre;

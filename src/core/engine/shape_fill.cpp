@@ -207,10 +207,12 @@ void OrderHeadlinesFirst(Quillmark& q)
         size[static_cast<size_t>(i)] = OrderingFontSize(q, i);
         largest = std::max(largest, size[static_cast<size_t>(i)]);
     }
-    auto sizeOf = [&size](int i) { return i >= 1 && i < static_cast<int>(size.size()) ? size[static_cast<size_t>(i)] : 0; };
+    auto sizeOf = [&size](int i) {
+        return i >= 1 && i < static_cast<int>(size.size()) ? size[static_cast<size_t>(i)] : 0;
+    };
     const auto first = q.PlacementOrder.begin() + 1;
-    const auto rest = std::stable_partition(first, q.PlacementOrder.end(),
-                                            [&](int i) { return 2 * sizeOf(i) >= largest; });
+    const auto rest =
+        std::stable_partition(first, q.PlacementOrder.end(), [&](int i) { return 2 * sizeOf(i) >= largest; });
     std::stable_sort(first, rest, [&](int a, int b) { return sizeOf(a) > sizeOf(b); });
 }
 
@@ -321,7 +323,7 @@ std::optional<GapPlace> SearchGaps(Quillmark& q, const OccupancyIndex& index, Fr
                                    QPoint(static_cast<int>(std::ceil(middle.x() + radius * aspect)),
                                           static_cast<int>(std::ceil(middle.y() + radius))) -
                                        toCentre) &
-                                 limits;
+                             limits;
         const bool last = window == limits;
         places.clear();
         rects.placesIn(window, places);

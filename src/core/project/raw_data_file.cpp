@@ -135,8 +135,8 @@ void findChosenEntries(Quillmark& q)
         e.ChosenIndex = 0;
         int bestScore = -1;
         for (const int k : byText.value(e.Text)) {
-            const bool sameCount = k < static_cast<int>(q.ChosenCounts.size()) &&
-                                   q.ChosenCounts[static_cast<size_t>(k)] == e.Count;
+            const bool sameCount =
+                k < static_cast<int>(q.ChosenCounts.size()) && q.ChosenCounts[static_cast<size_t>(k)] == e.Count;
             const std::optional<std::uint32_t> colour = sourceColour(q, k);
             const int score = (sameCount ? 2 : 0) + (colour && *colour == (e.Color & 0xFFFFFFu) ? 1 : 0);
             if (score > bestScore) {

@@ -45,8 +45,8 @@ TEST(FreeRectIndex, FindsEveryFreeRectangleAsALookAtEveryCellDoes)
         double blocked;
     };
     // Widths across the 64-cell words of a row, and rectangles that reach them.
-    const Case cases[] = {{1, 1, 0.5}, {3, 2, 0.1}, {7, 5, 0.02}, {64, 1, 0.005}, {70, 3, 0.001}, {150, 1, 0.0},
-                          {5, 40, 0.0}, {2, 2, 0.3}};
+    const Case cases[] = {{1, 1, 0.5},    {3, 2, 0.1},   {7, 5, 0.02}, {64, 1, 0.005},
+                          {70, 3, 0.001}, {150, 1, 0.0}, {5, 40, 0.0}, {2, 2, 0.3}};
     const int width = 150;
     const int height = 40;
     unsigned seed = 1;

@@ -80,23 +80,20 @@ TEST_P(PlacementPropertyTest, PlacedWordsKeepApartAndInsideTheMask)
     EXPECT_LE(onBlocked, allowance) << "of " << ink << " ink pixels";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlacementPropertyTest,
-                         ::testing::Values(RunCase{"none", 0, 0, 50, 4, true, true},
-                                           RunCase{"disc", 1, 0, 50, 4, false, true},
-                                           RunCase{"ring", 2, 30, 80, 3, true, true},
-                                           RunCase{"noneFine", 0, 90, 70, 5, true, true},
-                                           RunCase{"discDense", 1, 45, 100, 4, false, false},
-                                           RunCase{"ringCoarse", 2, 0, 10, 1, false, false},
-                                           // Filling the shape: each setting alone, and all together.
-                                           RunCase{"discFit", 1, 0, 50, 4, true, true, kFit},
-                                           RunCase{"ringWholeShape", 2, 30, 80, 3, true, true, kWholeShape},
-                                           RunCase{"discShrink", 1, 0, 50, 4, false, true, kShrink},
-                                           RunCase{"ringFill", 2, 0, 50, 4, true, true, kFit | kWholeShape | kShrink},
-                                           RunCase{"noneFillFine", 0, 90, 70, 5, true, true,
-                                                   kFit | kWholeShape | kShrink},
-                                           RunCase{"discFillDense", 1, 45, 100, 4, false, false,
-                                                   kFit | kWholeShape | kShrink}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlacementPropertyTest,
+    ::testing::Values(RunCase{"none", 0, 0, 50, 4, true, true}, RunCase{"disc", 1, 0, 50, 4, false, true},
+                      RunCase{"ring", 2, 30, 80, 3, true, true}, RunCase{"noneFine", 0, 90, 70, 5, true, true},
+                      RunCase{"discDense", 1, 45, 100, 4, false, false},
+                      RunCase{"ringCoarse", 2, 0, 10, 1, false, false},
+                      // Filling the shape: each setting alone, and all together.
+                      RunCase{"discFit", 1, 0, 50, 4, true, true, kFit},
+                      RunCase{"ringWholeShape", 2, 30, 80, 3, true, true, kWholeShape},
+                      RunCase{"discShrink", 1, 0, 50, 4, false, true, kShrink},
+                      RunCase{"ringFill", 2, 0, 50, 4, true, true, kFit | kWholeShape | kShrink},
+                      RunCase{"noneFillFine", 0, 90, 70, 5, true, true, kFit | kWholeShape | kShrink},
+                      RunCase{"discFillDense", 1, 45, 100, 4, false, false, kFit | kWholeShape | kShrink}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(GenerationRunTest, SameSeedGivesTheSamePicture)
 {

@@ -212,7 +212,7 @@ TEST_F(PictureRunsTest, AsMaskWithForceKeepsTheListAndThePictureTogether)
     q().BackPanel.setColour(0xFFFFFFu);
     setText(zipfText(150));
     q().AmountBar.setPosition(150);
-    q().OptimBox.setItemIndex(2);   // "Force 100%"
+    q().OptimBox.setItemIndex(2);    // "Force 100%"
     q().FontSizeBar.setPosition(60); // far too large: the second phase needs more passes
     start();
     ASSERT_TRUE(q().LastRunError.isEmpty()) << q().LastRunError.toStdString();

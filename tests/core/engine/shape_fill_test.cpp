@@ -106,10 +106,9 @@ TEST(NextPassBase, LowersByThePlacedShareDownToTwelveAndNeverRaises)
     };
     // factor = min(placed / ((amount + placed) / 2), 0.975), worked by hand.
     const Case cases[] = {
-        {56, 100, 80, 50}, // 80 / 90: 49.8
-        {20, 100, 20, 12}, // 20 / 60: 6.7, raised to the floor of 12
-        {12, 100, 100, 12},
-        {10, 100, 50, 10}, // a first scaling went below 12: the next pass must not start larger
+        {56, 100, 80, 50},                     // 80 / 90: 49.8
+        {20, 100, 20, 12},                     // 20 / 60: 6.7, raised to the floor of 12
+        {12, 100, 100, 12}, {10, 100, 50, 10}, // a first scaling went below 12: the next pass must not start larger
         {5, 10, 1, 5},
     };
     for (const Case& c : cases) {
@@ -285,8 +284,8 @@ TEST_F(ShapeFillTest, AllSettingsTogetherFillTheShapeEdgeToEdge)
             bool any = false;
             for (int v = y; v < y + 10; ++v)
                 for (int u = x; u < x + 10; ++u) {
-                    allFree &= grid.pixel(std::min(u / cell, grid.width() - 1), std::min(v / cell, grid.height() - 1)) !=
-                               kBlockedCell;
+                    allFree &= grid.pixel(std::min(u / cell, grid.width() - 1),
+                                          std::min(v / cell, grid.height() - 1)) != kBlockedCell;
                     any |= ink[static_cast<size_t>(v) * w + u] != 0;
                 }
             if (allFree) {

@@ -147,11 +147,6 @@ TEST_F(PictureRunsTest, MultipleSourcesRefusedWithoutPersonalColoursOrFiles)
     }
 }
 
-} // namespace
-} // namespace qm::test
-
-namespace qm::test {
-namespace {
 
 // Recolouring a multiple-source picture keeps every word in its source's colour.
 TEST_F(PictureRunsTest, RecolouringKeepsEveryWordInItsSourcesColour)

@@ -171,11 +171,6 @@ TEST_F(RedrawTest, SchemeShiftWithoutTheSchemeDoesNotRedraw)
     EXPECT_EQ(colours(), stored);
 }
 
-} // namespace
-} // namespace qm::test
-
-namespace qm::test {
-namespace {
 
 // The colour effect gives the most frequent word its base colour. A long
 // word with a lower count has the larger area, so it is placed first: a

@@ -186,12 +186,6 @@ TEST_F(RawDataRestoreTest, WordTurnedByAFractionIsRestoredAtTheWholeDegree)
     EXPECT_EQ(DecodeWordNumber(q().WordIndexMap.pixel(cx, cy)), 1);
 }
 
-} // namespace
-} // namespace qm::test
-
-namespace qm::test {
-namespace {
-
 // The raw data file keeps no chosen entries; reading it finds each word's entry
 // again, so that a recolouring after a reopen colours as after the run.
 TEST_F(RawDataRestoreTest, ReadingFindsEachWordsChosenEntryAgain)

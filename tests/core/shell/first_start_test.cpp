@@ -1,5 +1,9 @@
+#include "core/project/settings_file.h"
 #include "core/shell/startup.h"
 #include "core/state/quillmark.h"
+#include "core/text/common_words.h"
+#include "core/text/exclusions.h"
+#include "platform/ini_file.h"
 #include "support/scripted_host.h"
 
 #include <QFile>
@@ -60,16 +64,6 @@ TEST_F(FirstStartTest, LaterStartsKeepWhatTheUserRemoved)
     EXPECT_EQ(again.MaskBox.indexOf("m_Heart"), -1);
 }
 
-} // namespace
-} // namespace qm::test
-
-#include "core/project/settings_file.h"
-#include "core/text/common_words.h"
-#include "core/text/exclusions.h"
-#include "platform/ini_file.h"
-
-namespace qm::test {
-namespace {
 
 void setSetting(const QString& settingsFile, const QString& key, const QString& value)
 {

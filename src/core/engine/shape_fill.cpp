@@ -316,6 +316,9 @@ std::optional<GapPlace> SearchGaps(Quillmark& q, const OccupancyIndex& index, Fr
         return static_cast<int>(std::max(std::abs(g.x() - middle.x()) / aspect, std::abs(g.y() - middle.y())));
     };
     std::vector<QPoint> places;
+    std::vector<QPoint> ordered;
+    std::vector<int> rings;
+    std::vector<int> starts;
     for (int tested = 0, radius = kFirstRing;; radius *= 2) {
         const QRect window = QRect(QPoint(static_cast<int>(std::floor(middle.x() - radius * aspect)),
                                           static_cast<int>(std::floor(middle.y() - radius))) -
@@ -328,13 +331,27 @@ std::optional<GapPlace> SearchGaps(Quillmark& q, const OccupancyIndex& index, Fr
         places.clear();
         rects.placesIn(window, places);
         // Places of the rings tested before are left out; places beyond this
-        // window's rings wait for the next, larger window.
-        std::erase_if(places, [&](QPoint p) {
+        // window's rings wait for the next, larger window. The others go out
+        // ring by ring, each ring in the order the index gave them: a counting
+        // sort on the ring, worked out once for each place.
+        rings.clear();
+        int highest = tested;
+        for (const QPoint& p : places) {
             const int r = ring(p);
-            return r < tested || (!last && r >= radius);
-        });
-        std::stable_sort(places.begin(), places.end(), [&](QPoint a, QPoint b) { return ring(a) < ring(b); });
-        for (const QPoint& p : places)
+            rings.push_back(r >= tested && (last || r < radius) ? r : -1);
+            highest = std::max(highest, r);
+        }
+        starts.assign(static_cast<size_t>(highest - tested) + 2, 0);
+        for (const int r : rings)
+            if (r >= 0)
+                ++starts[static_cast<size_t>(r - tested) + 1];
+        for (size_t k = 1; k < starts.size(); ++k)
+            starts[k] += starts[k - 1];
+        ordered.resize(static_cast<size_t>(starts.back()));
+        for (size_t k = 0; k < places.size(); ++k)
+            if (rings[k] >= 0)
+                ordered[static_cast<size_t>(starts[static_cast<size_t>(rings[k] - tested)]++)] = places[k];
+        for (const QPoint& p : ordered)
             if (const auto place = tryPlace(p))
                 return place;
         if (last)

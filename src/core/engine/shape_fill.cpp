@@ -311,9 +311,19 @@ std::optional<GapPlace> SearchGaps(Quillmark& q, const OccupancyIndex& index, Fr
     // centre never looks at the whole grid.
     const double aspect = static_cast<double>(q.CanvasWidth) / q.CanvasHeight;
     const QPointF middle(q.CanvasWidth / 2.0 / cell, q.CanvasHeight / 2.0 / cell);
+    // A place's ring is the larger of its column's and its row's, each
+    // worked out once (whole rings: the whole part of the larger distance is
+    // the larger of the whole parts).
+    std::vector<int> columnRing(static_cast<size_t>(limits.width()));
+    std::vector<int> rowRing(static_cast<size_t>(limits.height()));
+    for (int x = limits.left(); x <= limits.right(); ++x)
+        columnRing[static_cast<size_t>(x - limits.left())] =
+            static_cast<int>(std::abs(x + toCentre.x() - middle.x()) / aspect);
+    for (int y = limits.top(); y <= limits.bottom(); ++y)
+        rowRing[static_cast<size_t>(y - limits.top())] = static_cast<int>(std::abs(y + toCentre.y() - middle.y()));
     auto ring = [&](QPoint p) {
-        const QPoint g = p + toCentre;
-        return static_cast<int>(std::max(std::abs(g.x() - middle.x()) / aspect, std::abs(g.y() - middle.y())));
+        return std::max(columnRing[static_cast<size_t>(p.x() - limits.left())],
+                        rowRing[static_cast<size_t>(p.y() - limits.top())]);
     };
     std::vector<QPoint> places;
     std::vector<QPoint> ordered;

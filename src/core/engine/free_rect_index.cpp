@@ -121,6 +121,7 @@ void FreeRectIndex::windowRows(int w)
 
 bool FreeRectIndex::prepare(int w, int h)
 {
+    m_counted = QRect(); // new places: the counts of countIn no longer hold
     w = std::max(1, w);
     h = std::max(1, h);
     if (m_height == 0 || w > m_width || h > m_height || knownFull(w, h)) {
@@ -171,20 +172,31 @@ void FreeRectIndex::placesIn(QRect limits, std::vector<QPoint>& out) const
                 out.emplace_back(i * 64 + std::countr_zero(bits), y);
 }
 
-int FreeRectIndex::countIn(QRect limits) const
+int FreeRectIndex::countIn(QRect limits)
 {
     limits &= QRect(0, 0, m_width, m_height);
+    m_counted = limits;
+    m_placesBefore.assign(static_cast<size_t>(std::max(0, limits.height())), 0);
     int count = 0;
-    for (int y = limits.top(); y <= limits.bottom(); ++y)
+    for (int y = limits.top(); y <= limits.bottom(); ++y) {
+        m_placesBefore[static_cast<size_t>(y - limits.top())] = count;
         for (int i = limits.left() / 64; i <= limits.right() / 64; ++i)
             count += std::popcount(wordBits(y, i, limits.left(), limits.right()));
+    }
     return count;
 }
 
 QPoint FreeRectIndex::placeAt(QRect limits, int k) const
 {
     limits &= QRect(0, 0, m_width, m_height);
-    for (int y = limits.top(); y <= limits.bottom(); ++y)
+    int firstRow = limits.top();
+    if (limits == m_counted && !m_placesBefore.empty()) {
+        // The last row with fewer than k + 1 places before it.
+        const auto row = std::upper_bound(m_placesBefore.begin(), m_placesBefore.end(), k) - 1;
+        firstRow += static_cast<int>(row - m_placesBefore.begin());
+        k -= *row;
+    }
+    for (int y = firstRow; y <= limits.bottom(); ++y)
         for (int i = limits.left() / 64; i <= limits.right() / 64; ++i) {
             std::uint64_t bits = wordBits(y, i, limits.left(), limits.right());
             const int n = std::popcount(bits);

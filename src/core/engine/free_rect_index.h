@@ -40,8 +40,9 @@ public:
     // rows [minY, maxY], row by row, appended to `out`.
     void placesIn(QRect limits, std::vector<QPoint>& out) const;
     // How many prepared places lie within the limits, and the k-th of them
-    // (0-based, row by row).
-    int countIn(QRect limits) const;
+    // (0-based, row by row). countIn keeps each row's count, so that placeAt
+    // with the same limits goes straight to the row of its place.
+    int countIn(QRect limits);
     QPoint placeAt(QRect limits, int k) const;
 
     // prepare(w, h), then the places within the columns [minX, maxX] and rows
@@ -64,6 +65,8 @@ private:
     std::vector<std::uint64_t> m_free; // per row: a set bit is a free cell
     std::vector<std::uint64_t> m_run;  // the prepared places: a set bit is a place
     std::vector<QSize> m_full;         // sizes that fit nowhere, none larger than another
+    QRect m_counted;                   // the limits of the last countIn
+    std::vector<int> m_placesBefore;   // per row of m_counted: its places before that row
 };
 
 } // namespace qm

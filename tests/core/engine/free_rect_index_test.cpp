@@ -63,6 +63,31 @@ TEST(FreeRectIndex, FindsEveryFreeRectangleAsALookAtEveryCellDoes)
     }
 }
 
+// Places drawn by number: the k-th place is the k-th that a look at every
+// cell finds, whether or not the places were counted within the same limits.
+TEST(FreeRectIndex, CountsAndNumbersThePlacesAsALookAtEveryCellDoes)
+{
+    const int width = 150;
+    const int height = 40;
+    const std::vector<std::uint8_t> cells = randomCells(width, height, 0.05, 7);
+    FreeRectIndex index;
+    index.rebuild(cells, width, height);
+    ASSERT_TRUE(index.prepare(3, 2));
+    for (const QRect limits : {QRect(0, 0, width, height), QRect(10, 5, 100, 20), QRect(70, 30, 5, 1)}) {
+        SCOPED_TRACE(testing::Message() << limits.x() << "," << limits.y() << " " << limits.width() << "x"
+                                        << limits.height());
+        const std::vector<QPoint> expected = bruteFreePlaces(cells, width, height, 3, 2, limits);
+        ASSERT_FALSE(expected.empty());
+        const QRect other(0, 0, 20, 20);
+        index.countIn(other); // counted within other limits: placeAt must not use those counts
+        for (size_t k = 0; k < expected.size(); k += 7)
+            EXPECT_EQ(index.placeAt(limits, static_cast<int>(k)), expected[k]) << k;
+        EXPECT_EQ(index.countIn(limits), static_cast<int>(expected.size()));
+        for (size_t k = 0; k < expected.size(); ++k)
+            EXPECT_EQ(index.placeAt(limits, static_cast<int>(k)), expected[k]) << k;
+    }
+}
+
 TEST(FreeRectIndex, FollowsBlockedRowsAndRemembersSizesThatFitNowhere)
 {
     const int width = 100;

@@ -1,9 +1,13 @@
 #include "cli/session.h"
 
+#include "core/shell/shutdown.h"
 #include "core/shell/startup.h"
 #include "core/text/exclusions.h"
 
+#include <QGuiApplication>
+
 #include <cstdio>
+#include <vector>
 
 namespace qm::cli {
 
@@ -41,7 +45,7 @@ bool checkNoUnknownOptions(const Arguments& args)
     return false;
 }
 
-Session::Session(Arguments& args)
+Session::Session(Arguments& args, StartParts parts)
 {
     if (args.takeFlag(QStringLiteral("--yes")))
         m_host.setAnswer(TerminalHost::Answer::Yes);
@@ -66,8 +70,11 @@ Session::Session(Arguments& args)
         }
         m_q->rng.fixSeed(s);
     }
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        parts.fonts = false; // fonts need the platform's font database
+    parts.writeSettings = false;
     QString error;
-    if (!StartCore(*m_q, &error)) {
+    if (!StartCore(*m_q, &error, parts)) {
         printError(error);
         return;
     }
@@ -76,6 +83,23 @@ Session::Session(Arguments& args)
     if (noExclusions && m_q->ExclusionsActive)
         OffLoadExclusions(*m_q);
     m_ok = true;
+}
+
+Session::~Session()
+{
+    // The scratch files go now: the program ends with _Exit, which runs no destructors.
+    if (m_q)
+        EndCommandRun(*m_q);
+    static std::vector<std::unique_ptr<Quillmark>> kept;
+    kept.push_back(std::move(m_q));
+}
+
+bool Session::setsControl(const QString& name) const
+{
+    for (const QString& s : m_settings)
+        if (s.section(u'=', 0, 0).compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 bool Session::applySettings()

@@ -1,5 +1,6 @@
 #include "core/project/recent_files.h"
 
+#include "core/project/settings_file.h"
 #include "core/state/quillmark.h"
 #include "core/text/exclusions.h"
 #include "core/text/text_reading.h"
@@ -7,6 +8,7 @@
 #include "platform/ini_file.h"
 #include "platform/text_codec.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace qm {
@@ -56,10 +58,8 @@ void writeListKeys(const Quillmark& q, IniFile& settings, const QString& prefix,
 
 void writeList(Quillmark& q, const QString& prefix, const QStringList& paths, int count)
 {
-    IniFile settings;
-    settings.load(q.folders.settingsFile());
-    writeListKeys(q, settings, prefix, paths, count);
-    settings.save(q.folders.settingsFile());
+    UpdateSettingsFile(q.folders.settingsFile(),
+                       [&](IniFile& settings) { writeListKeys(q, settings, prefix, paths, count); });
 }
 
 // Moves entry k of a list to the front and rewrites keys 1..k+1; the entries
@@ -99,7 +99,12 @@ void BuildRecentTextMenu(Quillmark& q, IniFile& settings)
 {
     q.RecentTextFiles = readList(settings, kTextPrefix, SettingsState::kRecentListLength);
     if (q.RecentTextFiles.isEmpty()) {
-        writeFileAtomically(FallbackTextFile(q), encodeLines(q.SourceLines));
+        // The same sample text at every start: written only when it differs,
+        // as a synchronous write costs more than the rest of the start.
+        const QByteArray sample = encodeLines(q.SourceLines);
+        QFile fallback(FallbackTextFile(q));
+        if (!fallback.open(QIODevice::ReadOnly) || fallback.size() != sample.size() || fallback.readAll() != sample)
+            writeFileAtomically(FallbackTextFile(q), sample);
         q.RecentTextFiles.append(FallbackTextFile(q));
     }
     q.RecentTextInUse = 0;

@@ -23,9 +23,11 @@ QProcessEnvironment environmentWithData(const QString& data, const QString& work
     return environment;
 }
 
-// Several first starts of the program on one fresh data folder, at once: every
-// one starts, and every start is counted.
-TEST(DataFolder, FirstStartsAtOnceAllStartAndAllCount)
+// Several first starts of the command line on one fresh data folder, at once:
+// every one starts, and none rewrites the settings file that the first start
+// laid down (a command is no start of the window: it is not counted; starts of
+// the window at once are counted under a lock, see the core's first-start tests).
+TEST(DataFolder, FirstStartsAtOnceAllStartAndLeaveTheSettingsAlone)
 {
     constexpr int kStarts = 6;
     for (int round = 0; round < 2; ++round) {
@@ -46,7 +48,9 @@ TEST(DataFolder, FirstStartsAtOnceAllStartAndAllCount)
         }
         QFile settings(dir.filePath(QStringLiteral("data/Settings/Quillmark.ini")));
         ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(settings.readAll().contains("Starts=" + QByteArray::number(kStarts)));
+        const QByteArray text = settings.readAll();
+        EXPECT_TRUE(text.contains("[Settings]")) << "the settings file is whole";
+        EXPECT_FALSE(text.contains("Starts=1")) << "a command is not counted as a start";
     }
 }
 

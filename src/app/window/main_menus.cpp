@@ -211,6 +211,8 @@ const struct {
     {"Newexclusionlist1", "list-add"},
     {"Discardexclusionlist1", "list-remove-all"},
     {"Openpicture1", "image-x-generic"},
+    {"Resetmask1", "view-refresh"},
+    {"CloseLayerMask", "list-remove-all"},
     {"Savepicture1", "document-save"},
     {"Saveasmetafile1", "x-office-drawing"},
     {"SaveasPDF1", "x-office-document"},
@@ -242,9 +244,9 @@ const struct {
     const char* command;
     const char* icon;
 } kOwnIcons[] = {
-    {"Loadmask1", "mask"},   {"Savemask1", "mask"},     {"ShapeBtn", "shape"},
-    {"ColorBtn", "colours"}, {"PictureBtn", "picture"}, {"VideoBtn", "video"},
-    {"ExtraBtn", "extra"},   {"BendBtn", "curves"},     {"StartBtn", "start"},
+    {"Loadmask1", "mask"},   {"Savemask1", "mask"},     {"OpenLayerMask", "mask"}, {"ShapeBtn", "shape"},
+    {"ColorBtn", "colours"}, {"PictureBtn", "picture"}, {"VideoBtn", "video"},     {"ExtraBtn", "extra"},
+    {"BendBtn", "curves"},   {"StartBtn", "start"},
 };
 
 } // namespace

@@ -1,19 +1,23 @@
 // Speed of the generation engine: a whole Start (word list, canvas, placement)
 // for 100, 300 and 1000 words of a long text, into a heart mask and into no
-// mask, at canvas sizes 1 and 4 with quality "Best"; and the floor, the time to
-// draw the same words once without searching for their places.
+// mask, at canvas sizes 1 (A6), 3 (A4) and 4 (A3) with quality "Best", with
+// the settings that fill the shape off (the design) and on (the first start's
+// default project); and the floor, the time to draw the same words once
+// without searching for their places.
 //
 // Leaves the pictures of the 300-word runs on canvas size 1 as
-// engine_bench_heart.png and engine_bench_none.png in the current folder.
+// engine_bench_<mask>_<fill>.png in the current folder.
 //
 // Usage: engine_bench [TEXT_FILE]   (default: resources/sample/sample.txt when
 // present, else a generated Zipf-distributed English-like text)
 
 #include "bench_sandbox.h"
 #include "core/engine/word_drawing.h"
+#include "core/mask/paper_sizes.h"
 #include "core/quiet_host.h"
 #include "core/shell/startup.h"
 #include "core/state/quillmark.h"
+#include "core/text/exclusions.h"
 #include "core/text/text_reading.h"
 #include "core/type/font_choice.h"
 
@@ -134,6 +138,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "error: %s\n", qPrintable(error));
         return 1;
     }
+    // The engine alone: every chosen word of the text, common words included.
+    qm::OffLoadExclusions(q);
     const QString textFile = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("resources/sample/sample.txt");
     QString source = QStringLiteral("generated Zipf text");
     if (QFile::exists(textFile) && qm::ReadText(q, textFile)) {
@@ -146,30 +152,39 @@ int main(int argc, char** argv)
     std::printf("text: %s; quality Best; times in ms: start = the whole Start (word list, canvas, placement), place = "
                 "the placement alone\n",
                 qPrintable(source));
-    std::printf("%-6s %-6s %6s %8s %10s %10s %10s %10s\n", "mask", "canvas", "words", "placed", "start ms", "place ms",
-                "floor ms", "place/word");
+    std::printf("%-6s %-6s %-4s %6s %8s %10s %10s %10s %10s\n", "mask", "canvas", "fill", "words", "placed", "start ms",
+                "place ms", "floor ms", "place/word");
     for (const char* mask : {"heart", "none"}) {
-        for (int canvas : {1, 4}) {
-            for (int words : {100, 300, 1000}) {
-                if (QLatin1String(mask) == QLatin1String("heart"))
-                    useMask(q, heart);
-                else
-                    q.MaskBox.setItemIndex(0), q.MaskIndex = 0;
-                q.CanvasSizeBar.setPosition(canvas);
-                q.QualityBox.setItemIndex(4);
-                q.AmountBar.setMax(1000);
-                q.AmountBar.setPosition(words);
-                q.IncreaseAmount.setChecked(true);
-                QElapsedTimer t;
-                t.start();
-                q.StartBtn.click();
-                const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
-                const double placeMs = static_cast<double>(host.placementEnd - host.placementStart) / 1e6;
-                std::printf("%-6s %-6d %6d %8d %10.1f %10.1f %10.1f %10.3f\n", mask, canvas, q.WordAmount,
-                            q.PlacedCount, ms, placeMs, drawFloorMs(q), placeMs / std::max(1, q.WordAmount));
-                std::fflush(stdout);
-                if (canvas == 1 && words == 300)
-                    q.CanvasBitmap.save(QStringLiteral("engine_bench_%1.png").arg(QLatin1String(mask)));
+        for (int canvas : {1, 3, 4}) {
+            for (bool fill : {false, true}) {
+                for (int words : {100, 300, 1000}) {
+                    if (QLatin1String(mask) == QLatin1String("heart"))
+                        useMask(q, heart);
+                    else
+                        q.MaskBox.setItemIndex(0), q.MaskIndex = 0;
+                    q.CanvasSizeBar.setPosition(canvas);
+                    q.QualityBox.setItemIndex(4);
+                    q.AmountBar.setMax(1000);
+                    q.AmountBar.setPosition(words);
+                    q.IncreaseAmount.setChecked(true);
+                    q.CBFitShape.setChecked(fill);
+                    q.CBWholeShape.setChecked(fill);
+                    q.CBShrinkFit.setChecked(fill);
+                    QElapsedTimer t;
+                    t.start();
+                    q.StartBtn.click();
+                    const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+                    const double placeMs = static_cast<double>(host.placementEnd - host.placementStart) / 1e6;
+                    std::printf("%-6s %-6s %-4s %6d %8d %10.1f %10.1f %10.1f %10.3f\n", mask,
+                                qPrintable(qm::PaperAt(qm::PaperUnit::Metric, canvas).name), fill ? "on" : "off",
+                                q.WordAmount, q.PlacedCount, ms, placeMs, drawFloorMs(q),
+                                placeMs / std::max(1, q.WordAmount));
+                    std::fflush(stdout);
+                    if (canvas == 1 && words == 300)
+                        q.CanvasBitmap.save(
+                            QStringLiteral("engine_bench_%1_%2.png")
+                                .arg(QLatin1String(mask), fill ? QStringLiteral("fill") : QStringLiteral("design")));
+                }
             }
         }
     }

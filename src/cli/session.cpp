@@ -2,6 +2,7 @@
 
 #include "core/shell/shutdown.h"
 #include "core/shell/startup.h"
+#include "core/text/exclusions.h"
 
 #include <QGuiApplication>
 
@@ -30,6 +31,8 @@ QString commonOptionsHelp()
         "                       combo boxes an entry number, edit fields a text)\n"
         "  --seed N             fix the random generator (the same seed gives the same result)\n"
         "  --yes, --no          the answer to the program's questions (default: No)\n"
+        "  --no-exclusions      start without the exclusion list that start-up took into use\n"
+        "                       (the common-words list of the program's language)\n"
         "  --quiet              no progress bar\n");
 }
 
@@ -49,6 +52,7 @@ Session::Session(Arguments& args, StartParts parts)
     if (args.takeFlag(QStringLiteral("--no")))
         m_host.setAnswer(TerminalHost::Answer::No);
     m_host.setQuiet(args.takeFlag(QStringLiteral("--quiet")));
+    const bool noExclusions = args.takeFlag(QStringLiteral("--no-exclusions"));
     bool missing = false;
     m_settings = args.takeValues(QStringLiteral("--set"), &missing);
     const std::optional<QString> seed = args.takeValue(QStringLiteral("--seed"), &missing);
@@ -74,6 +78,10 @@ Session::Session(Arguments& args, StartParts parts)
         printError(error);
         return;
     }
+    // As "Discard exclusion list" does; the command line writes no settings,
+    // so the next start is not changed by it.
+    if (noExclusions && m_q->ExclusionsActive)
+        OffLoadExclusions(*m_q);
     m_ok = true;
 }
 

@@ -15,6 +15,7 @@ namespace qm::cli {
 //   --yes / --no          the answer to questions (default: the safe answer, No)
 //   --seed N              fix the random generator, so a picture can be made again
 //   --quiet               no progress bar
+//   --no-exclusions       no exclusion list, whatever start-up took into use
 class Session {
 public:
     // Takes the common options out of `args` and starts the core with `parts`

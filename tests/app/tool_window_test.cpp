@@ -23,7 +23,7 @@ TEST_F(ToolWindowTest, HoldsOnePanelAtATime)
     QPointer<QWidget> shape = tool->panel();
     ASSERT_TRUE(shape);
     EXPECT_EQ(shape->objectName(), QStringLiteral("DockShape"));
-    EXPECT_EQ(tool->size(), QSize(298, 376));
+    EXPECT_EQ(tool->size(), QSize(298, 456));
     EXPECT_EQ(tool->windowTitle(), QStringLiteral("Shape"));
 
     q().ColorBtn.click();

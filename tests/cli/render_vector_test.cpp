@@ -67,9 +67,13 @@ TEST_F(RenderVectorTest, WritesTheSamePictureAsMetafilePdfAndSvg)
 // PDF, and the PDF and SVG renderings look like the picture.
 TEST_F(RenderVectorTest, BentWordsAreWrittenLetterByLetter)
 {
-    const ToolRun r = render({"--set", "BendBox=1", "--set", "RBWave=1", "--set", "BendBar1=60", "--emf",
-                              path("b.emf"), "--pdf", path("b.pdf"), "--svg", path("b.svg"), "--words-out",
-                              path("b.tsv")});
+    // The words at their design sizes, in the middle of the canvas (the first
+    // start's project fills the whole canvas with much larger letters, whose
+    // smoothed edges alone raise the mean difference of the blocks).
+    const ToolRun r = render({"--set",       "BendBox=1",     "--set",        "RBWave=1",    "--set",
+                              "BendBar1=60", "--set",         "CBFitShape=0", "--set",       "CBWholeShape=0",
+                              "--set",       "CBShrinkFit=0", "--emf",        path("b.emf"), "--pdf",
+                              path("b.pdf"), "--svg",         path("b.svg"),  "--words-out", path("b.tsv")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     QString letters;
     const QStringList rows = QString::fromUtf8(qm::test::readAll(path("b.tsv"))).split(u'\n', Qt::SkipEmptyParts);

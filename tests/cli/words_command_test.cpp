@@ -55,7 +55,8 @@ TEST_F(WordsCommand, SettingsRunAndChosenWords)
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("00000001 dog\n00000001 saw\n00000002 cat\n00000002 end\n00000005 the\n"));
 
-    r = run({"words", text, "--set", "CBEx4=1", "--chosen", "3"});
+    // Without the common-words list that the first start takes into use.
+    r = run({"words", text, "--set", "CBEx4=1", "--chosen", "3", "--no-exclusions"});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("5\tthe\n2\tend\n2\tcat\n"));
 

@@ -1,6 +1,7 @@
 #include "support/quillmark_fixture.h"
 
 #include "core/shell/startup.h"
+#include "platform/ini_file.h"
 
 #include <QFile>
 
@@ -18,6 +19,11 @@ void QuillmarkFixture::SetUp()
     QString error;
     ASSERT_TRUE(LayDownDataFolder(ResolveProgramFolders(), &error)) << error.toStdString();
     QFile::remove(ResolveProgramFolders().ProjectsFolder + QStringLiteral("/Default.mpr"));
+    // Nor does the first start's common-words list apply: tests of it turn it on.
+    IniFile settings;
+    settings.load(ResolveProgramFolders().settingsFile());
+    settings.writeBool(QStringLiteral("Settings"), QStringLiteral("CommonWords"), false);
+    ASSERT_TRUE(settings.save(ResolveProgramFolders().settingsFile()));
     m_q = std::make_unique<Quillmark>(host);
     m_q->rng.fixSeed(1);
     ASSERT_TRUE(StartCore(*m_q, &error)) << error.toStdString();

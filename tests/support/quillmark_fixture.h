@@ -12,7 +12,8 @@
 namespace qm::test {
 
 // A started program state on a scripted host, with its own data folder laid
-// down from the installed resources and a fixed random seed. The data,
+// down from the installed resources (without the default project and the
+// common-words list of the first start) and a fixed random seed. The data,
 // documents and work folders live inside the test's scratch folder `dir`.
 class QuillmarkFixture : public ::testing::Test {
 protected:

@@ -95,6 +95,21 @@ QGroupBox* angleGroup(PanelKit& kit)
     return box;
 }
 
+// How the words fill the shape: their size, where they are looked for, and
+// how small they may become.
+QGroupBox* fillGroup(PanelKit& kit)
+{
+    QGroupBox* box = kit.group(242, QStringLiteral("Fill the shape"));
+    QBoxLayout* column = panelColumn(box);
+    column->addWidget(kit.check(kit.q.CBFitShape));
+    column->addWidget(kit.check(kit.q.CBWholeShape));
+    QBoxLayout* shrink = panelRow();
+    shrink->addWidget(kit.check(kit.q.CBShrinkFit));
+    addSliderRow(shrink, kit.label(kit.q.MinSizeLbl), kit.slider(kit.q.MinSizeBar));
+    column->addLayout(shrink);
+    return box;
+}
+
 } // namespace
 
 QWidget* buildShapePanel(Quillmark& q, ControlBinder& binder, QWidget* parent)
@@ -106,6 +121,7 @@ QWidget* buildShapePanel(Quillmark& q, ControlBinder& binder, QWidget* parent)
     column->addWidget(maskGroup(kit), 1);
     column->addWidget(canvasGroup(kit));
     column->addWidget(angleGroup(kit));
+    column->addWidget(fillGroup(kit));
     return panel;
 }
 

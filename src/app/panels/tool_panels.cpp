@@ -8,7 +8,9 @@ ToolPanelInfo toolPanelInfo(ToolPanel panel)
 {
     switch (panel) {
     case ToolPanel::Shape:
-        return {"ShapeBtn", "DockShape", {298, 376}};
+        // Taller than the other settings of the shape needed: the group
+        // "Fill the shape" sits below them.
+        return {"ShapeBtn", "DockShape", {298, 456}};
     case ToolPanel::Colours:
         return {"ColorBtn", "DockColor", {298, 530}};
     case ToolPanel::Picture:

@@ -59,7 +59,7 @@ int runProject(const QStringList& argList)
     }
     Quillmark& q = session.q();
     ApplyProject(q, file);
-    for (int n = 1; n <= 107; ++n) {
+    for (int n = 1; n <= kProjectValueCount; ++n) {
         const QString name = ProjectControlName(n);
         if (n == 93) {
             printLine(QStringLiteral("Var93 FxColour=%1").arg(q.FxColour));

@@ -11,9 +11,9 @@ class Quillmark;
 // RGB colour of hue 0-359 (wrapped once), saturation and value 0-99 (clamped).
 std::uint32_t HsvToRgb(int hue, int saturation, int value);
 
-// The colour of word number n (its index in ChosenWords while placing, its
-// number in PlacedWords while redrawing). May draw random numbers and advance
-// the palette cursor: call it exactly once per word coloured.
+// The colour of word number n, its index in ChosenWords (a placed word's
+// WordColourNumber when redrawing). May draw random numbers and advance the
+// palette cursor: call it exactly once per word coloured.
 std::uint32_t ChooseWordColour(Quillmark& q, int n);
 
 // Sets BackgroundColour for a new picture (forRedraw false) or a redraw.

@@ -18,7 +18,18 @@ struct TPlaced {
     std::uint8_t VideoTag = 0;
     std::int32_t FirstCharIndex = 0; // first BentChars entry of a bent word
     std::int32_t Count = 0;
+    // The word's index in ChosenWords, 0 when unknown. Not stored in raw data
+    // files: reading one finds the entry again.
+    std::int32_t ChosenIndex = 0;
 };
+
+// The word number a placed word is coloured by: its chosen entry, so that a
+// redraw colours it as the run did (by source, by rank); placed word n when
+// the entry is unknown.
+inline int WordColourNumber(const TPlaced& e, int n)
+{
+    return e.ChosenIndex > 0 ? e.ChosenIndex : n;
+}
 
 // Word number n stored in the word index map: red = n mod 256, green = (n div 256)
 // mod 256, blue 0, opaque. A blocked cell (opaque black) reads 0, a free white

@@ -5,6 +5,7 @@
 #include "core/engine/canvas_grid.h"
 #include "core/engine/generation_run.h"
 #include "core/engine/occupancy_index.h"
+#include "core/engine/shape_fill.h"
 #include "core/engine/stack_blur.h"
 #include "core/engine/word_drawing.h"
 #include "core/engine/word_sizing.h"
@@ -29,6 +30,9 @@ const std::uint8_t kOrientationPattern[10][10] = {
 namespace {
 
 constexpr int kPassLimit = 15;
+// With the whole shape searched, the words after this share of the placement
+// order (the smaller ones) are scattered over the shape.
+constexpr double kScatterFrom = 0.6;
 constexpr int kOptimNone = 0;
 constexpr int kOptimForce = 2;
 
@@ -46,6 +50,7 @@ struct RunSettings {
     int optim;
     bool animate;
     Antialias antialias;
+    FillSettings fill;
 };
 
 RunSettings readSettings(const Quillmark& q)
@@ -61,8 +66,26 @@ RunSettings readSettings(const Quillmark& q)
             q.DensityBar.position(),
             q.OptimBox.itemIndex(),
             q.CBAnimate.checked(),
-            q.AntialiasFlag ? Antialias::On : Antialias::Off};
+            q.AntialiasFlag ? Antialias::On : Antialias::Off,
+            ReadFillSettings(q)};
 }
+
+// The grid views and the memory of one placement.
+struct SearchState {
+    OccupancyIndex index;
+    FreeRectIndex rects;               // kept only while the whole shape is searched
+    std::vector<std::int32_t> scratch; // reused by every footprint
+    SizeCeiling ceiling;
+    bool scatter = false; // the word being placed takes a place at random
+
+    void rebuild(const Quillmark& q, const RunSettings& rs)
+    {
+        index.rebuild(q.GridCells, q.GridWidth, q.GridHeight);
+        if (rs.fill.wholeShape)
+            rects.rebuild(q.GridCells, q.GridWidth, q.GridHeight);
+        ceiling.clear();
+    }
+};
 
 // The word being placed: its trial bitmap reduced to footprint runs, and where
 // it fits.
@@ -109,8 +132,26 @@ bool searchPlace(Quillmark& q, const OccupancyIndex& index, Trial& t, int spiral
     }
 }
 
+// The spiral, or with the whole shape searched every grid position on the
+// canvas, nearest the centre first or, for a scattered word, at random.
+bool findPlace(Quillmark& q, SearchState& st, Trial& t, int spiralStep, const RunSettings& rs)
+{
+    if (!rs.fill.wholeShape)
+        return searchPlace(q, st.index, t, spiralStep);
+    if (KnownNotToFit(st.rects, t.runs))
+        return false;
+    const std::optional<GapPlace> place = SearchGaps(q, st.index, st.rects, t.runs, t.bitmapWidth, t.bitmapHeight,
+                                                     st.scatter ? GapOrder::AtRandom : GapOrder::NearestCentre);
+    if (!place)
+        return false;
+    t.centre = place->centre;
+    t.dx = place->dx;
+    t.dy = place->dy;
+    return true;
+}
+
 // Blocks the word's cells in both rasters and records its number in WordIndexMap.
-void markFootprint(Quillmark& q, OccupancyIndex& index, const Trial& t)
+void markFootprint(Quillmark& q, SearchState& st, const Trial& t, bool wholeShape)
 {
     const std::uint32_t number = EncodeWordNumber(q.PlacedCount);
     int firstRow = q.GridHeight;
@@ -130,11 +171,13 @@ void markFootprint(Quillmark& q, OccupancyIndex& index, const Trial& t)
         firstRow = std::min(firstRow, y);
         lastRow = std::max(lastRow, y);
     }
-    index.refreshRows(q.GridCells, firstRow, lastRow);
+    st.index.refreshRows(q.GridCells, firstRow, lastRow);
+    if (wholeShape)
+        st.rects.refreshRows(q.GridCells, firstRow, lastRow);
 }
 
 // Draws the word at its place and appends it to PlacedWords.
-void placeWord(Quillmark& q, OccupancyIndex& index, const Trial& t, const RunSettings& rs, const QString& word, int i,
+void placeWord(Quillmark& q, SearchState& st, const Trial& t, const RunSettings& rs, const QString& word, int i,
                int fontIndex, int angle)
 {
     ++q.PlacedCount;
@@ -149,7 +192,7 @@ void placeWord(Quillmark& q, OccupancyIndex& index, const Trial& t, const RunSet
         DrawWordRotated(q.CanvasBitmap, q.CanvasFont, word, 10.0f * static_cast<float>(angle),
                         static_cast<float>(at.x()), static_cast<float>(at.y()), rs.antialias);
     q.FinalDrawing = false;
-    markFootprint(q, index, t);
+    markFootprint(q, st, t, rs.fill.wholeShape);
     q.StringGrid.setCell(3, i, QString::number(q.CanvasFont.sizePt));
     const int source = i < static_cast<int>(q.ChosenSources.size()) ? q.ChosenSources[static_cast<size_t>(i)] : 0;
     q.StringGrid.setCell(4, i, rs.dual ? QString::number(source) : QStringLiteral("x"));
@@ -162,12 +205,43 @@ void placeWord(Quillmark& q, OccupancyIndex& index, const Trial& t, const RunSet
     e.FontSize = q.CanvasFont.sizePt;
     e.Angle = static_cast<float>(angle);
     e.Count = i < static_cast<int>(q.ChosenCounts.size()) ? q.ChosenCounts[static_cast<size_t>(i)] : 0;
+    e.ChosenIndex = i;
+}
+
+// Tries the word at one size in one or two orientations, starting at angle
+// `a`; places it where it first fits.
+bool tryOrientations(Quillmark& q, SearchState& st, const RunSettings& rs, const QString& word, int i, int f, int a,
+                     int spiralStep)
+{
+    const int tries = rs.optim == kOptimNone ? 1 : 2;
+    for (int t = 0; t < tries; ++t) {
+        // A trial bitmap as wide or as high as the canvas fails the canvas test
+        // at every position: skip drawing and blurring what can never fit. A
+        // bent word's size is known only once it is drawn.
+        const QSize size = rs.bend ? QSize(0, 0) : TrialBitmapSize(q.WordFont, word, a);
+        if (size.width() >= q.CanvasBitmap.width() || size.height() >= q.CanvasBitmap.height()) {
+            a = rs.angle > 0 ? -a : a - 90;
+            continue;
+        }
+        RenderWordBitmap(q, word, a, f, Blur::Deferred);
+        Trial trial;
+        const int radius = FootprintBlurRadius(rs.density, q.CellSize, rs.antialias == Antialias::On);
+        trial.runs = FootprintRuns(BuildBlurredFootprint(q.WordBitmap, q.CellSize, radius, st.scratch));
+        trial.bitmapWidth = q.WordBitmap.width();
+        trial.bitmapHeight = q.WordBitmap.height();
+        if (findPlace(q, st, trial, spiralStep, rs)) {
+            placeWord(q, st, trial, rs, word, i, f, a);
+            return true;
+        }
+        a = rs.angle > 0 ? -a : a - 90;
+    }
+    return false;
 }
 
 // One word of a pass: choose angle, font, size and colour, try one or two
-// orientations, place it when it fits. Returns whether it was placed.
-bool wordStep(Quillmark& q, OccupancyIndex& index, const RunSettings& rs, int n, int i,
-              std::vector<std::int32_t>& scratch)
+// orientations, and smaller sizes when shrinking; place it when it fits.
+// Returns whether it was placed.
+bool wordStep(Quillmark& q, SearchState& st, const RunSettings& rs, int n, int i)
 {
     const QString word = chosenWord(q, i);
     int a = rs.angle;
@@ -189,31 +263,19 @@ bool wordStep(Quillmark& q, OccupancyIndex& index, const RunSettings& rs, int n,
     q.StringGrid.setCell(3, i, QString::number(q.CanvasFont.sizePt));
     if (rs.blackWords)
         q.CanvasFont.colour = 0;
-    q.CanvasFont.sizePt = DrawnFontSize(q, s, i);
-    q.WordFont = q.CanvasFont;
-
-    const int spiralStep = roundEven((110.0 - rs.density) / 10.0 * std::max(1.0, static_cast<double>(s) / 5.0));
-    const int tries = rs.optim == kOptimNone ? 1 : 2;
-    for (int t = 0; t < tries; ++t) {
-        // A trial bitmap as wide or as high as the canvas fails the canvas test
-        // at every position: skip drawing and blurring what can never fit. A
-        // bent word's size is known only once it is drawn.
-        const QSize size = rs.bend ? QSize(0, 0) : TrialBitmapSize(q.WordFont, word, a);
-        if (size.width() >= q.CanvasBitmap.width() || size.height() >= q.CanvasBitmap.height()) {
-            a = rs.angle > 0 ? -a : a - 90;
-            continue;
-        }
-        RenderWordBitmap(q, word, a, f, Blur::Deferred);
-        Trial trial;
-        const int radius = FootprintBlurRadius(rs.density, q.CellSize, rs.antialias == Antialias::On);
-        trial.runs = FootprintRuns(BuildBlurredFootprint(q.WordBitmap, q.CellSize, radius, scratch));
-        trial.bitmapWidth = q.WordBitmap.width();
-        trial.bitmapHeight = q.WordBitmap.height();
-        if (searchPlace(q, index, trial, spiralStep)) {
-            placeWord(q, index, trial, rs, word, i, f, a);
+    const int drawn = DrawnFontSize(q, s, i);
+    const int largest = rs.fill.shrink ? st.ceiling.capFor(drawn) : drawn;
+    for (const int size : ShrinkSizes(largest, rs.fill.minSizePt, rs.fill.shrink)) {
+        q.CanvasFont.sizePt = size;
+        q.WordFont = q.CanvasFont;
+        // A smaller size walks in smaller steps, as a word computed that small would.
+        const double stepSize = drawn > 0 && size != drawn ? static_cast<double>(s) * size / drawn : s;
+        const int spiralStep = roundEven((110.0 - rs.density) / 10.0 * std::max(1.0, stepSize / 5.0));
+        if (tryOrientations(q, st, rs, word, i, f, a, spiralStep)) {
+            if (rs.fill.shrink)
+                st.ceiling.placed(drawn, size);
             return true;
         }
-        a = rs.angle > 0 ? -a : a - 90;
     }
     return false;
 }
@@ -226,8 +288,13 @@ void showPlacedCount(Quillmark& q, int placed)
 // Run-level steps before the first word: amount, gauge, random font, grid.
 void preamble(Quillmark& q, const RunSettings& rs)
 {
-    if (q.IncreaseAmount.checked())
+    if (q.IncreaseAmount.checked()) {
         q.WordAmount = q.AmountBar.position();
+        // The amount slider holds the amount per source of a multiple-source
+        // run; the combined list is all there is to place.
+        if (rs.dual)
+            q.WordAmount = std::min(q.WordAmount, q.UniqueWordCount);
+    }
     SetGaugeMaximum(q, q.WordAmount);
     if (q.RandomFontBox.checked()) {
         const int r = q.Random(18);
@@ -239,17 +306,50 @@ void preamble(Quillmark& q, const RunSettings& rs)
     q.StringGrid.setCell(4, 0, rs.dual ? QStringLiteral("#") : QStringLiteral("x"));
 }
 
-// Lowers BaseFontSize for the next "Force 100%" pass and clears the canvas.
-void shrinkForNextPass(Quillmark& q, int pass, int placedInPass)
-{
-    const double ratio = placedInPass / ((q.WordAmount + placedInPass) / 2.0);
-    const float factor = static_cast<float>(std::min(ratio, 0.975));
-    q.BaseFontSize = std::max(12, roundEven(static_cast<double>(q.BaseFontSize * factor)));
-    if (pass < kPassLimit) {
-        q.CanvasBitmap.fill(ToArgb(q.BackgroundColour));
-        BuildOccupancyGrid(q);
+// What every pass starts from. A fresh run starts each pass on an empty
+// canvas with the mask's grid; a continuation run keeps the picture, the grid
+// and the placed words of the run before it, so a further pass takes back
+// only the words of the pass that failed.
+class PassStart {
+public:
+    explicit PassStart(Quillmark& q)
+        : m_placedCount(q.RunMode == 1 ? 0 : q.PlacedCount), m_bentCharCount(q.RunMode == 1 ? 0 : q.BentCharCount)
+    {
+        if (q.RunMode != 1) {
+            m_canvas = q.CanvasBitmap.copy();
+            m_grid = q.OccupancyGrid.copy();
+            m_wordIndexMap = q.WordIndexMap.copy();
+        }
     }
-}
+
+    // Empties the list of the words of the pass before; from the second pass
+    // on, the canvas and the grids are also as at the start.
+    void begin(Quillmark& q, int pass) const
+    {
+        q.BentCharCount = m_bentCharCount;
+        q.PlacedCount = std::min(q.PlacedCount, m_placedCount);
+        q.PlacedWords.resize(m_placedCount > 0 ? static_cast<size_t>(m_placedCount) + 1 : 0);
+        if (pass == 0)
+            return;
+        if (q.RunMode == 1) {
+            q.CanvasBitmap.fill(ToArgb(q.BackgroundColour));
+            BuildOccupancyGrid(q);
+            q.WordIndexMap = q.OccupancyGrid.copy();
+        } else {
+            q.CanvasBitmap = m_canvas.copy();
+            q.OccupancyGrid = m_grid.copy();
+            SyncGridCells(q);
+            q.WordIndexMap = m_wordIndexMap.copy();
+        }
+    }
+
+private:
+    int m_placedCount;
+    int m_bentCharCount;
+    QImage m_canvas;
+    QImage m_grid;
+    QImage m_wordIndexMap;
+};
 
 // Puts BaseFontSize back however the placement ends.
 class BaseSizeKeeper {
@@ -265,6 +365,14 @@ private:
 };
 
 } // namespace
+
+int NextPassBaseFontSize(int base, int wordAmount, int placedInPass)
+{
+    const double ratio = placedInPass / ((wordAmount + placedInPass) / 2.0);
+    const float factor = static_cast<float>(std::min(ratio, 0.975));
+    // A first scaling may already have gone below the floor: it is not raised to it.
+    return std::max(roundEven(static_cast<double>(static_cast<float>(base) * factor)), std::min(base, 12));
+}
 
 QString PlacedWordsText(int placed, int amount)
 {
@@ -445,30 +553,33 @@ void PlaceWords(Quillmark& q)
     q.CanvasFont.italic = q.ItalicFlag != 0;
     preamble(q, rs);
 
-    const long long total = OrderWordsByArea(q);
+    long long total = OrderWordsByArea(q);
     const int free = FreeAreaPercent(q);
     const double area = static_cast<double>(q.CanvasBitmap.width()) * q.CanvasBitmap.height();
     q.RunStartTime = QDateTime::currentDateTime();
     BaseSizeKeeper keeper(q);
     q.FinalDrawing = false;
-    if (rs.optim == kOptimForce && total > area * free / 100.0)
+    // Edited and own-word sizes are the user's own: only computed sizes follow the shape.
+    const bool fit = rs.fill.fit && !q.EditBox.checked() && !q.CBUseEduText.checked();
+    if (fit) {
+        q.BaseFontSize = FitBaseFontSize(q);
+        total = OrderWordsByArea(q);
+    } else if (rs.optim == kOptimForce && total > area * free / 100.0) {
         q.BaseFontSize = roundEven(q.BaseFontSize * 1.4 * (area * free / 100.0) / static_cast<double>(total));
+    }
 
-    OccupancyIndex index;
-    std::vector<std::int32_t> scratch; // reused by every footprint
+    if (rs.fill.shrink && rs.optim != kOptimNone)
+        OrderHeadlinesFirst(q);
+
+    SearchState st;
+    const PassStart passStart(q);
     bool cancelled = false;
     for (int pass = 0; pass < kPassLimit && !cancelled;) {
         int j = 1;
-        q.BentCharCount = 0;
         int placedInPass = 0;
         bool failure = false;
-        if (q.RunMode == 1) {
-            q.PlacedCount = 0;
-            q.PlacedWords.clear();
-        }
-        if (pass > 0)
-            q.WordIndexMap = q.OccupancyGrid.copy();
-        index.rebuild(q.GridCells, q.GridWidth, q.GridHeight);
+        passStart.begin(q, pass);
+        st.rebuild(q, rs);
         for (int n = 1; n <= q.WordAmount; ++n) {
             const int i = j < static_cast<int>(q.PlacementOrder.size()) ? q.PlacementOrder[static_cast<size_t>(j)] : 0;
             const bool tooShort = chosenWord(q, i).size() < rs.minLength;
@@ -476,7 +587,8 @@ void PlaceWords(Quillmark& q)
                 j = 1;
             if (tooShort)
                 continue;
-            if (wordStep(q, index, rs, n, i, scratch))
+            st.scatter = n > kScatterFrom * q.WordAmount;
+            if (wordStep(q, st, rs, n, i))
                 ++placedInPass;
             else
                 failure = true;
@@ -495,7 +607,7 @@ void PlaceWords(Quillmark& q)
         if (cancelled || !failure || rs.optim != kOptimForce)
             break;
         ++pass;
-        shrinkForNextPass(q, pass, placedInPass);
+        q.BaseFontSize = NextPassBaseFontSize(q.BaseFontSize, q.WordAmount, placedInPass);
         showPlacedCount(q, placedInPass);
     }
     q.BentCharTotal = q.BentCharCount;

@@ -72,4 +72,9 @@ std::vector<QPoint> BuildBlurredFootprint(const QImage& wordBitmap, int cellSize
 // The status text of the placed-words count.
 QString PlacedWordsText(int placed, int amount);
 
+// The base font size of the next "Force 100%" pass after a pass that placed
+// `placedInPass` of `wordAmount` words at `base`: lowered by the placed share,
+// down to 12 points, never above `base`.
+int NextPassBaseFontSize(int base, int wordAmount, int placedInPass);
+
 } // namespace qm

@@ -38,7 +38,7 @@ void RedrawTagloom(Quillmark& q, Control* sender)
     for (int i = 1; i <= last; ++i) {
         TPlaced& e = q.PlacedWords[static_cast<size_t>(i)];
         if (!keep)
-            e.Color = ChooseWordColour(q, i);
+            e.Color = ChooseWordColour(q, WordColourNumber(e, i));
         q.CanvasFont.family = FontNameAt(q, e.FontIndex);
         q.CanvasFont.sizePt = e.FontSize;
         q.CanvasFont.colour = e.Color;

@@ -24,7 +24,8 @@ private:
 // Redraws CanvasBitmap from PlacedWords 1..PlacedCount on the background of
 // ChooseBackgroundColour(true) (the stored one while restoring) and shows it.
 // The stored word colours stay while a picture is being restored or when
-// `sender` is RedrawBtn; otherwise every word gets ChooseWordColour(i). Does nothing without a finished picture, while
+// `sender` is RedrawBtn; otherwise every word gets the colour of its chosen
+// entry (ChooseWordColour of WordColourNumber). Does nothing without a finished picture, while
 // another redraw runs, or while "Use colors from picture" is checked.
 void RedrawTagloom(Quillmark& q, Control* sender);
 

@@ -331,6 +331,7 @@ FillResult FillSelectionWithWord(Quillmark& q, QRect selection)
     e.FontSize = size;
     e.Angle = static_cast<float>(angle);
     e.Count = b < static_cast<int>(q.ChosenCounts.size()) ? q.ChosenCounts[static_cast<size_t>(b)] : 0;
+    e.ChosenIndex = b;
     q.PlacedWords.push_back(e);
     markWordCells(q, font, word, angle, f, cx, cy);
     undo.placedCount = q.PlacedCount;

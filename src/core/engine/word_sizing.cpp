@@ -84,6 +84,16 @@ int DrawnFontSize(const Quillmark& q, float computedSize, int i)
     return size;
 }
 
+int OrderingFontSize(Quillmark& q, int i)
+{
+    if (q.EditBox.checked())
+        return sizeAt(q.EditedSizes, i);
+    if (q.CBUseEduText.checked())
+        return sizeAt(q.OwnWordSizes, i);
+    return roundEven(static_cast<double>(
+        ComputeWordSize(q, q.BaseFontSize, q.SizeRangeBar.position(), q.SizeEngineBox.itemIndex(), i) * q.FontFactor));
+}
+
 void ShellSortByKey(std::vector<long long>& key, std::vector<int>& pay, int n)
 {
     int h = 1;
@@ -119,16 +129,7 @@ long long OrderWordsByArea(Quillmark& q)
     std::vector<int> order(static_cast<size_t>(n) + 1, 0);
     long long total = 0;
     for (int i = 1; i <= n; ++i) {
-        int size;
-        if (q.EditBox.checked())
-            size = sizeAt(q.EditedSizes, i);
-        else if (q.CBUseEduText.checked())
-            size = sizeAt(q.OwnWordSizes, i);
-        else
-            size = roundEven(static_cast<double>(
-                ComputeWordSize(q, q.BaseFontSize, q.SizeRangeBar.position(), q.SizeEngineBox.itemIndex(), i) *
-                q.FontFactor));
-        q.CanvasFont.sizePt = size;
+        q.CanvasFont.sizePt = OrderingFontSize(q, i);
         const QString word =
             i < static_cast<int>(q.ChosenWords.size()) ? q.ChosenWords[static_cast<size_t>(i)] : QString();
         const QSize extent = TextExtent(q.CanvasFont, word);

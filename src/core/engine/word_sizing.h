@@ -28,4 +28,9 @@ void ShellSortByKey(std::vector<long long>& key, std::vector<int>& pay, int n);
 // replaced by the edited or own-word size when those are in use.
 int DrawnFontSize(const Quillmark& q, float computedSize, int i);
 
+// The font size OrderWordsByArea measures word i in: its edited or own-word
+// size when those are in use, else its computed size at BaseFontSize times
+// FontFactor. Computes the size (ComputeWordSize) afresh.
+int OrderingFontSize(Quillmark& q, int i);
+
 } // namespace qm

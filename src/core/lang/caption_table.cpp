@@ -25,6 +25,10 @@ constexpr CaptionPair kMainCaptions[] = {
     {"Resetmask1", 32},     // menu item "Reset mask"
     {"OpenLayerMask", 33},  // menu item "Open Layered mask"
     {"CloseLayerMask", 34}, // menu item "Remove layered mask"
+    // Filling the shape (Shape panel): interface 240, 243 and 244, each with a blank in front.
+    {"CBFitShape", 340},   // " Fit to shape"
+    {"CBWholeShape", 343}, // " Search the whole shape"
+    {"CBShrinkFit", 344},  // " Shrink to fit"
 };
 
 constexpr HintPair kMainHints[] = {
@@ -42,6 +46,8 @@ constexpr HintPair kMainHints[] = {
     {"EduAmountBar", 2},     {"EduFontSizeBar", 12}, {"EduSizeRangeBar", 13}, {"EduDensitybar", 14},
     {"EduWordAngleBar", 18}, {"GifColorEduBox", 30}, {"BackColorEduBar", 31}, {"RBMask1", 45},
     {"RBMask2", 46},         {"MaskImgView", 47},
+    // Filling the shape.
+    {"CBFitShape", 190},     {"CBWholeShape", 191},  {"CBShrinkFit", 192},    {"MinSizeBar", 193},
 };
 
 } // namespace

@@ -10,7 +10,7 @@ namespace qm {
 void bindMaskHandlers(Quillmark& q)
 {
     for (Slider* slider : {&q.AmountBar, &q.SizeRangeBar, &q.DensityBar, &q.WordAngleBar, &q.PenThickBar, &q.WordCutBar,
-                           &q.FontSizeBar, &q.ProbabilityBar, &q.CanvasSizeBar})
+                           &q.FontSizeBar, &q.ProbabilityBar, &q.CanvasSizeBar, &q.MinSizeBar})
         slider->onChange = [&q](Control* s) { SizeShapeChange(q, s); };
     q.MaskBox.onChange = [&q](Control* s) { SizeShapeChange(q, s); };
     q.CBMetric.onChange = [&q](Control* s) { CBMetricChange(q, s); };

@@ -32,6 +32,7 @@ void refreshShapeLabels(Quillmark& q)
     std::snprintf(factor, sizeof factor, ": %2.2fx", q.FontSizeBar.position() / 20.0);
     q.FontSizeLbl.setText(q.lang.interface(14) + QString::fromLatin1(factor));
     q.ProbabilityLbl.setText(withNumber(q.lang.interface(27), q.ProbabilityBar.position(), "%"));
+    q.MinSizeLbl.setText(withNumber(q.lang.interface(241), q.MinSizeBar.position(), " pt"));
     const bool ansi = q.CBMetric.itemIndex() == 1;
     const PaperLabel paper = PaperAt(ansi ? PaperUnit::Ansi : PaperUnit::Metric, q.CanvasSizeBar.position());
     q.CanvasSizeLbl.setText(q.lang.interface(10) + QStringLiteral(": ") + paper.name);

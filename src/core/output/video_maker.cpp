@@ -128,7 +128,7 @@ void drawVideoWord(Quillmark& q, int i, int t, int T, DrawingFont& font, VideoFr
     const double g = q.CBSyncSize.checked() ? 1.0 : 1.0 + static_cast<double>(i) / q.PlacedCount;
     const double tagShare = 2.0 * v.VideoTag / 255.0 - 1.0;
     font.family = FontNameAt(q, v.FontIndex);
-    const std::uint32_t colour = q.CBVidCol.checked() ? ChooseWordColour(q, i) : v.Color;
+    const std::uint32_t colour = q.CBVidCol.checked() ? ChooseWordColour(q, WordColourNumber(p, i)) : v.Color;
     font.sizePt = v.FontSize;
     if (q.CBVidSize.checked()) {
         const double cycles = 2.0 * q.CycleEdit.value();

@@ -24,7 +24,7 @@ const QString kFonts = QStringLiteral("Fonts");
 
 // The control stored under each Var key, in key order; nullptr marks reserved
 // entries and Var93 (the colour-effect fill colour, kept in state).
-constexpr const char* kVarControls[108] = {
+constexpr const char* kVarControls[kProjectValueCount + 1] = {
     nullptr,            // 0 unused
     "IncreaseAmount",   // 1
     "CustomBox",        // 2
@@ -125,7 +125,19 @@ constexpr const char* kVarControls[108] = {
     "CBAsMask",         // 105
     "CBBlackOutline",   // 106
     "GrayPointBar",     // 107
+    // Settings added later. A project written before them lacks these keys.
+    "CBFitShape",   // 108
+    "CBWholeShape", // 109
+    "CBShrinkFit",  // 110
+    "MinSizeBar",   // 111
 };
+
+// The keys of the settings added later, from Var108 on, read as their design
+// value when a project lacks them, so that it draws as it did: all off, and
+// the smallest size of shrinking at its design value.
+constexpr int kFirstLaterKey = 108;
+constexpr int kLaterKeyDesignValues[] = {0, 0, 0, 7};
+static_assert(std::size(kLaterKeyDesignValues) == kProjectValueCount - kFirstLaterKey + 1);
 
 constexpr bool isReserved(int n)
 {
@@ -233,7 +245,7 @@ EditField* charGroup(Quillmark& q, int g)
 
 QString ProjectControlName(int n)
 {
-    if (n < 1 || n > 107 || !kVarControls[n])
+    if (n < 1 || n > kProjectValueCount || !kVarControls[n])
         return {};
     return QLatin1String(kVarControls[n]);
 }
@@ -243,7 +255,7 @@ bool WriteProject(Quillmark& q, const QString& pathWithoutExtension, QString* er
     const QString path = pathWithoutExtension + QStringLiteral(".mpr");
     IniFile file;
     file.load(path); // other keys of an existing file stay
-    for (int n = 1; n <= 107; ++n)
+    for (int n = 1; n <= kProjectValueCount; ++n)
         if (!isReserved(n))
             q.ProjectValues[static_cast<size_t>(n)] = storedValue(q, n);
     for (int g = 0; g < 4; ++g)
@@ -253,7 +265,7 @@ bool WriteProject(Quillmark& q, const QString& pathWithoutExtension, QString* er
     if (amount > 1)
         for (int k = 1; k <= amount; ++k)
             file.writeString(kFonts, QStringLiteral("Font%1").arg(k, 2), q.SelFontsList.items()[k - 1]);
-    for (int n = 1; n <= 107; ++n)
+    for (int n = 1; n <= kProjectValueCount; ++n)
         file.writeInteger(kProject, varKey(n), q.ProjectValues[static_cast<size_t>(n)]);
     file.writeString(kProject, QStringLiteral("Font"), q.FontsBox.text());
     return file.save(path, error);
@@ -262,8 +274,11 @@ bool WriteProject(Quillmark& q, const QString& pathWithoutExtension, QString* er
 void ApplyProject(Quillmark& q, const IniFile& file)
 {
     q.RedrawBusy = true;
-    for (int n = 1; n <= 107; ++n)
+    for (int n = 1; n < kFirstLaterKey; ++n)
         q.ProjectValues[static_cast<size_t>(n)] = file.readInteger(kProject, varKey(n), 0);
+    for (int n = kFirstLaterKey; n <= kProjectValueCount; ++n)
+        q.ProjectValues[static_cast<size_t>(n)] =
+            file.readInteger(kProject, varKey(n), kLaterKeyDesignValues[n - kFirstLaterKey]);
     auto value = [&q](int n) { return q.ProjectValues[static_cast<size_t>(n)]; };
 
     q.IncreaseAmount.setChecked(flag(value(1)));
@@ -295,7 +310,7 @@ void ApplyProject(Quillmark& q, const IniFile& file)
 
     for (int g = 0; g < 4; ++g)
         charGroup(q, g)->setText(file.readString(kProject, QStringLiteral("Chars%1").arg(g + 1), kCharDefaults[g]));
-    for (int n = 101; n <= 107; ++n)
+    for (int n = 101; n <= kProjectValueCount; ++n)
         applyValue(q, n, value(n));
 
     q.BoldFlag = q.BoldBtn.checked() ? 1 : 0;

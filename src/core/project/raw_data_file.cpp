@@ -14,8 +14,11 @@
 #include "platform/text_codec.h"
 
 #include <QFile>
+#include <QHash>
 
+#include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace qm {
 
@@ -108,6 +111,42 @@ void markWordNumbers(Quillmark& q)
     }
 }
 
+// The source colour a multiple-source picture gives chosen word k, or nothing.
+std::optional<std::uint32_t> sourceColour(const Quillmark& q, int k)
+{
+    if (!q.CBDual.checked() || !q.CustomBox2.checked() || k >= static_cast<int>(q.ChosenSources.size()))
+        return std::nullopt;
+    const int entry = std::clamp(q.ChosenSources[static_cast<size_t>(k)], 0, int(q.PaletteColours.size()) - 1);
+    return ResolveSystemColour(q.PaletteColours[static_cast<size_t>(entry)]);
+}
+
+// The file does not store which chosen word a placed word is. It is found
+// again among the chosen words by its text, then by its count, and in a
+// multiple-source picture by its source's colour, so that a recolouring
+// colours every word as the run did. A word not among them gets 0.
+void findChosenEntries(Quillmark& q)
+{
+    const int last = std::min(q.WordAmount, static_cast<int>(q.ChosenWords.size()) - 1);
+    QHash<QString, QList<int>> byText;
+    for (int k = 1; k <= last; ++k)
+        byText[q.ChosenWords[static_cast<size_t>(k)]].append(k);
+    for (int n = 1; n <= q.PlacedCount; ++n) {
+        TPlaced& e = q.PlacedWords[static_cast<size_t>(n)];
+        e.ChosenIndex = 0;
+        int bestScore = -1;
+        for (const int k : byText.value(e.Text)) {
+            const bool sameCount =
+                k < static_cast<int>(q.ChosenCounts.size()) && q.ChosenCounts[static_cast<size_t>(k)] == e.Count;
+            const std::optional<std::uint32_t> colour = sourceColour(q, k);
+            const int score = (sameCount ? 2 : 0) + (colour && *colour == (e.Color & 0xFFFFFFu) ? 1 : 0);
+            if (score > bestScore) {
+                bestScore = score;
+                e.ChosenIndex = k;
+            }
+        }
+    }
+}
+
 void refuse(Quillmark& q)
 {
     MessageDlg(q, q.lang.messages(40), MessageKind::Warning, MessageButtons::Ok);
@@ -154,6 +193,7 @@ bool ReadRawData(Quillmark& q)
     q.PlacedWords = std::move(content->words);
     q.PlacedCount = static_cast<int>(q.PlacedWords.size()) - 1;
     q.BentCharCount = 0;
+    findChosenEntries(q);
     fillOverviewRows(q);
     q.PictureReady = true;
     q.RestoringPicture = true;

@@ -42,20 +42,24 @@ QStringList readList(IniFile& settings, const QString& prefix, int keys)
 // remembered: its key is removed, so no older path stays under it. A whole
 // list (`count` = its size) also drops keys past its end, so a list of ten read
 // from the settings does not come back at the next start after its cut to eight.
+void writeListKeys(const Quillmark& q, IniFile& settings, const QString& prefix, const QStringList& paths, int count)
+{
+    for (int n = 1; n <= count && n <= paths.size(); ++n) {
+        const QString key = prefix + QString::number(n);
+        if (prefix == kTextPrefix && paths[n - 1] == FallbackTextFile(q))
+            settings.deleteKey(kFiles, key);
+        else
+            settings.writeString(kFiles, key, paths[n - 1]);
+    }
+    if (count >= paths.size())
+        for (int n = static_cast<int>(paths.size()) + 1; n <= kExclusionKeysRead; ++n)
+            settings.deleteKey(kFiles, prefix + QString::number(n));
+}
+
 void writeList(Quillmark& q, const QString& prefix, const QStringList& paths, int count)
 {
-    UpdateSettingsFile(q.folders.settingsFile(), [&](IniFile& settings) {
-        for (int n = 1; n <= count && n <= paths.size(); ++n) {
-            const QString key = prefix + QString::number(n);
-            if (prefix == kTextPrefix && paths[n - 1] == FallbackTextFile(q))
-                settings.deleteKey(kFiles, key);
-            else
-                settings.writeString(kFiles, key, paths[n - 1]);
-        }
-        if (count >= paths.size())
-            for (int n = static_cast<int>(paths.size()) + 1; n <= kExclusionKeysRead; ++n)
-                settings.deleteKey(kFiles, prefix + QString::number(n));
-    });
+    UpdateSettingsFile(q.folders.settingsFile(),
+                       [&](IniFile& settings) { writeListKeys(q, settings, prefix, paths, count); });
 }
 
 // Moves entry k of a list to the front and rewrites keys 1..k+1; the entries
@@ -125,6 +129,14 @@ void PushRecentExclusionFile(Quillmark& q, const QString& path)
     pushFront(q.RecentExclusionFiles, path, SettingsState::kRecentListLength);
     q.RecentExclusionInUse = 0;
     writeList(q, kExclusionPrefix, q.RecentExclusionFiles, static_cast<int>(q.RecentExclusionFiles.size()));
+}
+
+void EnterRecentExclusionFile(Quillmark& q, IniFile& settings, const QString& path)
+{
+    pushFront(q.RecentExclusionFiles, path, SettingsState::kRecentListLength);
+    q.RecentExclusionInUse = 0;
+    writeListKeys(q, settings, kExclusionPrefix, q.RecentExclusionFiles,
+                  static_cast<int>(q.RecentExclusionFiles.size()));
 }
 
 void ReOpenTextFile(Quillmark& q, int k)

@@ -29,6 +29,10 @@ void PushRecentExclusionFile(Quillmark& q, const QString& path);
 // entered in front of the list and read; a file already in the list is taken
 // into use from where it stands. Cancelling changes nothing.
 void AddRecentTextFile(Quillmark& q);
+// Puts `path` in front of the recent exclusion lists as the entry in use and
+// writes the list's keys into `settings` (start-up, which writes it once).
+void EnterRecentExclusionFile(Quillmark& q, IniFile& settings, const QString& path);
+
 // Takes entry k (0-based) of the recent text files into use: reads it and
 // moves it to the front.
 void ReOpenTextFile(Quillmark& q, int k);

@@ -43,6 +43,7 @@ void writePreferences(const Quillmark& q, IniFile& ini)
     ini.writeInteger(kSettings, QStringLiteral("PaperSize"), std::max(q.CBMetric.itemIndex(), 0));
     ini.writeInteger(kSettings, QStringLiteral("ActualFont"), std::max(q.FontsBox.itemIndex(), 0));
     ini.writeBool(kSettings, QStringLiteral("CheckAtStart"), q.CBUpdate.checked());
+    ini.writeBool(kSettings, QStringLiteral("CommonWords"), q.CommonWordsAtStart);
 }
 
 } // namespace
@@ -119,6 +120,9 @@ bool ReadSettings(Quillmark& q, StartCount count)
     q.CBNoCols.setChecked(ini.readBool(kSettings, QStringLiteral("NoColours"), false));
     q.ActualFont = ini.readInteger(kSettings, QStringLiteral("ActualFont"), 0);
     q.RawDataPassphrase = ini.readString(kSettings, QStringLiteral("RawDataKey"), q.RawDataPassphrase);
+    // Settings written before the common-words lists came with the program keep
+    // starting without an exclusion list.
+    q.CommonWordsAtStart = ini.readBool(kSettings, QStringLiteral("CommonWords"), false);
 
     q.WindowCaption.setText(q.CBEducat.checked() ? QStringLiteral("Quillmark Educational")
                                                  : QStringLiteral("Quillmark"));

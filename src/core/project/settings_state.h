@@ -25,7 +25,10 @@ struct SettingsState {
     // The passphrase of raw data files: a setting ("RawDataKey") whose default
     // is the passphrase every earlier file was written with.
     QString RawDataPassphrase = QStringLiteral("qm7tagloom2cipher");
-    std::array<int, 108> ProjectValues{}; // Var1..Var107
+    // The setting "CommonWords": start with the common-words list of the
+    // program's language as the exclusion list (core/text/common_words.h).
+    bool CommonWordsAtStart = false;
+    std::array<int, 112> ProjectValues{}; // Var1..Var111
 };
 
 } // namespace qm

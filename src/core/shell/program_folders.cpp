@@ -69,6 +69,7 @@ ProgramFolders ResolveProgramFolders()
     f.ColoursFolder = f.DataFolder + QStringLiteral("/Colours");
     f.LanguagesFolder = f.DataFolder + QStringLiteral("/Languages");
     f.SettingsFolder = f.DataFolder + QStringLiteral("/Settings");
+    f.ExclusionsFolder = f.DataFolder + QStringLiteral("/Exclusions");
     f.SourcesFolder = f.SharedDocsFolder + QStringLiteral("/Sources");
     f.PicturesFolder = f.SharedDocsFolder + QStringLiteral("/Pictures");
     return f;
@@ -225,7 +226,8 @@ bool LayDownDataFolder(const ProgramFolders& folders, QString* error)
         const char* data;      // folder name under DataFolder
     };
     static const Part kParts[] = {{"settings", "Settings"}, {"languages", "Languages"}, {"masks", "Masks"},
-                                  {"colours", "Colours"},   {"fonts", "Fonts"},         {"projects", "Projects"}};
+                                  {"colours", "Colours"},   {"fonts", "Fonts"},         {"projects", "Projects"},
+                                  {"exclusions", "Exclusions"}};
     // Every file to lay down with its installed source; an earlier resource
     // folder wins. The settings file goes last: it marks a data folder that is
     // complete, so a start that finds it never meets one half laid down.
@@ -257,7 +259,7 @@ bool LayDownDataFolder(const ProgramFolders& folders, QString* error)
             return false;
         }
     for (const QString& f : {folders.ProjectsFolder, folders.MasksFolder, folders.FontsFolder, folders.ColoursFolder,
-                             folders.LanguagesFolder, folders.SettingsFolder})
+                             folders.LanguagesFolder, folders.SettingsFolder, folders.ExclusionsFolder})
         QDir().mkpath(f);
     return true;
 }

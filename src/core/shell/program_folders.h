@@ -27,6 +27,7 @@ struct ProgramFolders {
     QString ColoursFolder;
     QString LanguagesFolder;
     QString SettingsFolder;
+    QString ExclusionsFolder; // the exclusion lists that come with the program
     QString SourcesFolder;
     QString PicturesFolder;
 
@@ -54,7 +55,7 @@ QStringList InstalledResourceFolders();
 
 // Lays down DataFolder from the installed data at the first start (when there
 // is no settings file yet): copies every file that is missing (settings,
-// languages, masks, palettes, fonts, projects), keeping what the user already
+// languages, masks, palettes, fonts, projects, exclusion lists), keeping what the user already
 // has. Returns false with a reason on failure.
 bool LayDownDataFolder(const ProgramFolders& folders, QString* error);
 

@@ -11,12 +11,14 @@
 #include "core/project/recent_files.h"
 #include "core/project/settings_file.h"
 #include "core/state/quillmark.h"
+#include "core/text/common_words.h"
 #include "core/type/font_choice.h"
 #include "core/type/font_lists.h"
 #include "platform/ini_file.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <exception>
@@ -86,6 +88,9 @@ bool startSteps(Quillmark& q, const StartParts& parts, QString* error)
     IniFile settings;
     settings.load(q.folders.settingsFile());
     const QStringList filesAsRead = settings.keys(QStringLiteral("Files"));
+    QHash<QString, QString> valuesAsRead;
+    for (const QString& key : filesAsRead)
+        valuesAsRead.insert(key, settings.readString(QStringLiteral("Files"), key));
 
     ReadLanguageFile(q);
     ApplyMainHints(q);
@@ -93,6 +98,7 @@ bool startSteps(Quillmark& q, const StartParts& parts, QString* error)
     ReadMaskList(q);
     ReadPaletteList(q);
     BuildRecentExclusionMenu(q, settings);
+    OpenCommonWordsAtStart(q, settings);
     // The default project sets the picture's settings before the handlers run;
     // without it the design values and the settings file alone count.
     if (const QString defaultProject = DefaultProjectFileName(q.folders.ProjectsFolder); !defaultProject.isEmpty())
@@ -108,15 +114,25 @@ bool startSteps(Quillmark& q, const StartParts& parts, QString* error)
 
     // A settings file that cannot be written back only keeps keys of missing
     // files, which the next start drops again: no reason to stop. Only the
-    // dropped keys are written, so what other runs wrote meanwhile stays.
+    // dropped keys and the keys start-up changed (the common-words list put in
+    // front of the recent exclusion lists) are written, so what other runs
+    // wrote meanwhile stays.
     QStringList dropped;
     for (const QString& key : filesAsRead)
         if (!settings.hasKey(QStringLiteral("Files"), key))
             dropped.append(key);
-    if (parts.writeSettings && !dropped.isEmpty())
-        UpdateSettingsFile(q.folders.settingsFile(), [&dropped](IniFile& fresh) {
+    QHash<QString, QString> changed;
+    for (const QString& key : settings.keys(QStringLiteral("Files"))) {
+        const QString value = settings.readString(QStringLiteral("Files"), key);
+        if (!valuesAsRead.contains(key) || valuesAsRead.value(key) != value)
+            changed.insert(key, value);
+    }
+    if (parts.writeSettings && (!dropped.isEmpty() || !changed.isEmpty()))
+        UpdateSettingsFile(q.folders.settingsFile(), [&dropped, &changed](IniFile& fresh) {
             for (const QString& key : dropped)
                 fresh.deleteKey(QStringLiteral("Files"), key);
+            for (auto it = changed.cbegin(); it != changed.cend(); ++it)
+                fresh.writeString(QStringLiteral("Files"), it.key(), it.value());
         });
     return true;
 }

@@ -145,6 +145,12 @@ struct Controls : ControlRegistry {
     Slider ProbabilityBar{*this, "ProbabilityBar", 0, 100, 50};
     Label ProbabilityLbl{*this, "ProbabilityLbl", QStringLiteral("Ratio H/V: 50%")};
     CheckBox CBAnimate{*this, "CBAnimate", QStringLiteral(" Animate")};
+    // Filling the shape: off in the design, so that projects without them draw as before.
+    CheckBox CBFitShape{*this, "CBFitShape", QStringLiteral(" Fit to shape")};
+    CheckBox CBWholeShape{*this, "CBWholeShape", QStringLiteral(" Search the whole shape")};
+    CheckBox CBShrinkFit{*this, "CBShrinkFit", QStringLiteral(" Shrink to fit")};
+    Slider MinSizeBar{*this, "MinSizeBar", 4, 24, 7}; // points
+    Label MinSizeLbl{*this, "MinSizeLbl", QStringLiteral("Smallest size: 7 pt")};
 
     // --- Mask editor --------------------------------------------------------------------
     ImageView MaskImgView{*this, "MaskImgView", 725, 513};

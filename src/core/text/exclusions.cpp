@@ -2,6 +2,7 @@
 
 #include "core/shell/messages.h"
 #include "core/state/quillmark.h"
+#include "core/text/common_words.h"
 #include "core/text/text_file.h"
 #include "core/text/text_reading.h"
 #include "platform/ascii_case.h"
@@ -29,6 +30,7 @@ bool LoadExclusionList(Quillmark& q, const QString& path)
     q.ExclusionLines = read.lines;
     q.ExclPanel.setText(u' ' + QFileInfo(path).completeBaseName() + u' ');
     q.ExclusionsActive = true;
+    q.CommonWordsAtStart = path == CommonWordsFile(q);
     return true;
 }
 
@@ -46,6 +48,7 @@ bool OpenExclusionFile(Quillmark& q, const QString& path)
 void OffLoadExclusions(Quillmark& q)
 {
     q.ExclusionsActive = false;
+    q.CommonWordsAtStart = false;
     q.ExclPanel.setText(q.lang.interface(144));
 }
 

@@ -26,7 +26,12 @@ struct RunCase {
     // margin is narrower than a cell (density 100 on small cells, or coarse
     // cells), a few pixels may touch: those cases get a small allowance.
     bool strict;
+    int fill = 0; // kFit, kWholeShape and kShrink: the settings that fill the shape
 };
+
+constexpr int kFit = 1;
+constexpr int kWholeShape = 2;
+constexpr int kShrink = 4;
 
 class PlacementPropertyTest : public EngineFixture, public ::testing::WithParamInterface<RunCase> {};
 
@@ -44,6 +49,9 @@ TEST_P(PlacementPropertyTest, PlacedWordsKeepApartAndInsideTheMask)
     q().QualityBox.setItemIndex(c.quality);
     q().AntialiasFlag = c.antialias;
     q().AmountBar.setPosition(60);
+    q().CBFitShape.setChecked((c.fill & kFit) != 0);
+    q().CBWholeShape.setChecked((c.fill & kWholeShape) != 0);
+    q().CBShrinkFit.setChecked((c.fill & kShrink) != 0);
     start();
     ASSERT_TRUE(q().PictureReady);
     ASSERT_GT(q().PlacedCount, 10);
@@ -73,30 +81,43 @@ TEST_P(PlacementPropertyTest, PlacedWordsKeepApartAndInsideTheMask)
     EXPECT_LE(onBlocked, allowance) << "of " << ink << " ink pixels";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlacementPropertyTest,
-                         ::testing::Values(RunCase{"none", 0, 0, 50, 4, true, true},
-                                           RunCase{"disc", 1, 0, 50, 4, false, true},
-                                           RunCase{"ring", 2, 30, 80, 3, true, true},
-                                           RunCase{"noneFine", 0, 90, 70, 5, true, true},
-                                           RunCase{"discDense", 1, 45, 100, 4, false, false},
-                                           RunCase{"ringCoarse", 2, 0, 10, 1, false, false}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlacementPropertyTest,
+    ::testing::Values(RunCase{"none", 0, 0, 50, 4, true, true}, RunCase{"disc", 1, 0, 50, 4, false, true},
+                      RunCase{"ring", 2, 30, 80, 3, true, true}, RunCase{"noneFine", 0, 90, 70, 5, true, true},
+                      RunCase{"discDense", 1, 45, 100, 4, false, false},
+                      RunCase{"ringCoarse", 2, 0, 10, 1, false, false},
+                      // Filling the shape: each setting alone, and all together.
+                      RunCase{"discFit", 1, 0, 50, 4, true, true, kFit},
+                      RunCase{"ringWholeShape", 2, 30, 80, 3, true, true, kWholeShape},
+                      RunCase{"discShrink", 1, 0, 50, 4, false, true, kShrink},
+                      RunCase{"ringFill", 2, 0, 50, 4, true, true, kFit | kWholeShape | kShrink},
+                      RunCase{"noneFillFine", 0, 90, 70, 5, true, true, kFit | kWholeShape | kShrink},
+                      RunCase{"discFillDense", 1, 45, 100, 4, false, false, kFit | kWholeShape | kShrink}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(GenerationRunTest, SameSeedGivesTheSamePicture)
 {
     setText(zipfText(40));
     useMask(discMask(300, 210, 0.9));
-    q().rng.fixSeed(7);
-    start();
-    const QImage first = q().CanvasBitmap.copy();
-    const int placed = q().PlacedCount;
-    q().rng.fixSeed(7);
-    start();
-    EXPECT_EQ(q().PlacedCount, placed);
-    EXPECT_TRUE(first == q().CanvasBitmap);
-    q().rng.fixSeed(8);
-    start();
-    EXPECT_FALSE(first == q().CanvasBitmap);
+    // The settings that fill the shape, off (the design) and on, alone and together.
+    for (int fill : {0, kFit, kWholeShape, kShrink, kFit | kWholeShape | kShrink}) {
+        SCOPED_TRACE(fill);
+        q().CBFitShape.setChecked((fill & kFit) != 0);
+        q().CBWholeShape.setChecked((fill & kWholeShape) != 0);
+        q().CBShrinkFit.setChecked((fill & kShrink) != 0);
+        q().rng.fixSeed(7);
+        start();
+        const QImage first = q().CanvasBitmap.copy();
+        const int placed = q().PlacedCount;
+        q().rng.fixSeed(7);
+        start();
+        EXPECT_EQ(q().PlacedCount, placed);
+        EXPECT_TRUE(first == q().CanvasBitmap);
+        q().rng.fixSeed(8);
+        start();
+        EXPECT_FALSE(first == q().CanvasBitmap);
+    }
 }
 
 TEST_F(GenerationRunTest, StartWhileRunningDoesNothing)

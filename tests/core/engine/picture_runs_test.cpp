@@ -1,5 +1,6 @@
 #include "engine_fixture.h"
 
+#include "core/engine/redraw.h"
 #include "core/mask/picture_mask.h"
 #include "core/state/quillmark.h"
 
@@ -144,6 +145,83 @@ TEST_F(PictureRunsTest, MultipleSourcesRefusedWithoutPersonalColoursOrFiles)
         EXPECT_FALSE(q().PictureReady);
         EXPECT_FALSE(q().RunInProgress);
     }
+}
+
+
+// Recolouring a multiple-source picture keeps every word in its source's colour.
+TEST_F(PictureRunsTest, RecolouringKeepsEveryWordInItsSourcesColour)
+{
+    const QString a = writeText(QStringLiteral("a.txt"), QStringLiteral("apple"), 30);
+    const QString b = writeText(QStringLiteral("b.txt"), QStringLiteral("berry"), 30);
+    q().RecentTextFiles = {a, b};
+    q().CustomBar.setPosition(2);
+    q().CustomBox2.setChecked(true);
+    q().CBDual.setChecked(true);
+    q().AmountBar.setPosition(12);
+    start();
+    ASSERT_GT(q().PlacedCount, 10);
+    auto coloursBySource = [this] {
+        std::map<int, std::set<std::uint32_t>> colours;
+        for (int n = 1; n <= q().PlacedCount; ++n) {
+            const TPlaced& e = q().PlacedWords[size_t(n)];
+            colours[e.Text.startsWith(QStringLiteral("apple")) ? 1 : 2].insert(e.Color & 0xFFFFFFu);
+        }
+        return colours;
+    };
+    const auto before = coloursBySource();
+    ASSERT_EQ(before.at(1).size(), 1u);
+    RedrawTagloom(q(), nullptr);
+    EXPECT_EQ(coloursBySource(), before);
+}
+
+// With "Override amount" the amount slider holds the amount per source: the
+// placement places at most the combined list.
+TEST_F(PictureRunsTest, OverrideAmountPlacesAtMostTheCombinedWords)
+{
+    const QString a = writeText(QStringLiteral("a.txt"), QStringLiteral("apple"), 30);
+    const QString b = writeText(QStringLiteral("b.txt"), QStringLiteral("berry"), 30);
+    q().RecentTextFiles = {a, b};
+    q().CustomBar.setPosition(2);
+    q().CustomBox2.setChecked(true);
+    q().CBDual.setChecked(true);
+    q().IncreaseAmount.setChecked(true);
+    q().AmountBar.setMax(1000);
+    q().AmountBar.setPosition(100); // per source, more than either text has
+    start();
+    ASSERT_TRUE(q().PictureReady) << q().LastRunError.toStdString();
+    EXPECT_EQ(q().UniqueWordCount, 60);
+    EXPECT_EQ(q().WordAmount, 60);
+    EXPECT_EQ(host.progressMaximum, 60);
+    for (int n = 1; n <= q().PlacedCount; ++n)
+        EXPECT_FALSE(q().PlacedWords[size_t(n)].Text.isEmpty()) << n;
+    EXPECT_TRUE(q().DataPanel.text().contains(QStringLiteral("/60 ("))) << q().DataPanel.text().toStdString();
+}
+
+// " As mask" with "Force 100%": a further pass of the second phase starts again
+// from the first phase's picture, and the list holds exactly the words shown.
+TEST_F(PictureRunsTest, AsMaskWithForceKeepsTheListAndThePictureTogether)
+{
+    ASSERT_TRUE(OpenPictureFile(q(), darkDiscPhoto()));
+    q().CBAsMask.setChecked(true);
+    q().CBBlackOutline.setChecked(true);
+    q().BackPanel.setColour(0xFFFFFFu);
+    setText(zipfText(150));
+    q().AmountBar.setPosition(150);
+    q().OptimBox.setItemIndex(2);    // "Force 100%"
+    q().FontSizeBar.setPosition(60); // far too large: the second phase needs more passes
+    start();
+    ASSERT_TRUE(q().LastRunError.isEmpty()) << q().LastRunError.toStdString();
+    ASSERT_TRUE(q().PictureReady);
+    ASSERT_EQ(static_cast<int>(q().PlacedWords.size()), q().PlacedCount + 1);
+    int black = 0;
+    for (int n = 1; n <= q().PlacedCount; ++n)
+        black += (q().PlacedWords[size_t(n)].Color & 0xFFFFFFu) == 0 ? 1 : 0;
+    EXPECT_GE(black, 5) << "the first phase's words stay";
+    EXPECT_LE(q().PlacedCount, 2 * 150);
+    // Drawing the list again in its stored colours gives the same picture.
+    const QImage shown = q().CanvasBitmap.copy();
+    RedrawTagloom(q(), &q().RedrawBtn);
+    EXPECT_TRUE(q().CanvasBitmap == shown);
 }
 
 } // namespace

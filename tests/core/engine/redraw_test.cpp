@@ -171,5 +171,33 @@ TEST_F(RedrawTest, SchemeShiftWithoutTheSchemeDoesNotRedraw)
     EXPECT_EQ(colours(), stored);
 }
 
+
+// The colour effect gives the most frequent word its base colour. A long
+// word with a lower count has the larger area, so it is placed first: a
+// recolouring must still find the most frequent word by its place in the
+// chosen list, not by the order of placing.
+TEST_F(RedrawTest, RecolouringColoursEachWordByItsChosenEntry)
+{
+    setText({QStringLiteral("abc ").repeated(10), QStringLiteral("extraordinarily ").repeated(9),
+             QStringLiteral("mirukane ").repeated(5), QStringLiteral("sabetido ").repeated(4)});
+    q().SizeEngineBox.setItemIndex(5); // by count: all words much of a size
+    q().BaseColor.setColour(0x0000FFu);
+    q().CBColorFX.setChecked(true);
+    start();
+    ASSERT_EQ(q().PlacedCount, 4);
+    ASSERT_EQ(q().ChosenWords[1], QStringLiteral("abc"));
+    ASSERT_NE(q().PlacedWords[1].Text, QStringLiteral("abc")) << "the long word is placed first";
+    auto baseColoured = [this] {
+        QStringList words;
+        for (int n = 1; n <= q().PlacedCount; ++n)
+            if ((q().PlacedWords[static_cast<size_t>(n)].Color & 0xFFFFFFu) == 0x0000FFu)
+                words << q().PlacedWords[static_cast<size_t>(n)].Text;
+        return words;
+    };
+    EXPECT_EQ(baseColoured(), QStringList{QStringLiteral("abc")});
+    RedrawTagloom(q(), nullptr); // a colour change recolours every word
+    EXPECT_EQ(baseColoured(), QStringList{QStringLiteral("abc")});
+}
+
 } // namespace
 } // namespace qm::test

@@ -187,5 +187,24 @@ TEST_F(RawDataRestoreTest, WordTurnedByAFractionIsRestoredAtTheWholeDegree)
     EXPECT_EQ(DecodeWordNumber(q().WordIndexMap.pixel(cx, cy)), 1);
 }
 
+// The raw data file keeps no chosen entries; reading it finds each word's entry
+// again, so that a recolouring after a reopen colours as after the run.
+TEST_F(RawDataRestoreTest, ReadingFindsEachWordsChosenEntryAgain)
+{
+    std::vector<int> entries;
+    for (int n = 1; n <= q().PlacedCount; ++n) {
+        const TPlaced& e = q().PlacedWords[static_cast<size_t>(n)];
+        ASSERT_GT(e.ChosenIndex, 0) << n;
+        EXPECT_EQ(q().ChosenWords[static_cast<size_t>(e.ChosenIndex)], e.Text);
+        entries.push_back(e.ChosenIndex);
+    }
+    ASSERT_TRUE(WriteRawData(q()));
+    forgetPicture();
+    ASSERT_TRUE(ReadRawData(q()));
+    ASSERT_EQ(q().PlacedCount, static_cast<int>(entries.size()));
+    for (int n = 1; n <= q().PlacedCount; ++n)
+        EXPECT_EQ(q().PlacedWords[static_cast<size_t>(n)].ChosenIndex, entries[static_cast<size_t>(n - 1)]) << n;
+}
+
 } // namespace
 } // namespace qm::test

@@ -1,0 +1,222 @@
+#include "core/engine/free_rect_index.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace qm {
+
+namespace {
+
+// Bit x of the result is bit x + s of `row` (a shift towards the left edge),
+// done in place: word i reads only words i and above, before they change.
+void andShifted(std::uint64_t* row, int words, int s)
+{
+    const int ws = s / 64;
+    const int bs = s % 64;
+    for (int i = 0; i < words; ++i) {
+        const int j = i + ws;
+        std::uint64_t v = 0;
+        if (j < words) {
+            v = row[j] >> bs;
+            if (bs != 0 && j + 1 < words)
+                v |= row[j + 1] << (64 - bs);
+        }
+        row[i] &= v;
+    }
+}
+
+} // namespace
+
+QRect SolidCore(const std::vector<FootprintRun>& runs)
+{
+    if (runs.empty())
+        return {};
+    int width = 0;
+    int height = 0;
+    for (const FootprintRun& r : runs) {
+        width = std::max(width, r.last + 1);
+        height = std::max(height, r.row + 1);
+    }
+    std::vector<std::uint8_t> filled(static_cast<size_t>(width) * height, 0);
+    for (const FootprintRun& r : runs)
+        std::fill_n(filled.begin() + static_cast<std::ptrdiff_t>(r.row) * width + r.first, r.last - r.first + 1, 1);
+    // The largest rectangle under the histogram of filled cells above each
+    // row, row by row, with a stack of rising bars.
+    std::vector<int> bars(static_cast<size_t>(width) + 1, 0);
+    std::vector<int> stack;
+    QRect best;
+    long long bestArea = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            bars[static_cast<size_t>(x)] =
+                filled[static_cast<size_t>(y) * width + x] ? bars[static_cast<size_t>(x)] + 1 : 0;
+        stack.clear();
+        for (int x = 0; x <= width; ++x) {
+            const int h = bars[static_cast<size_t>(x)]; // bars[width] stays 0 and empties the stack
+            while (!stack.empty() && bars[static_cast<size_t>(stack.back())] >= h) {
+                const int top = bars[static_cast<size_t>(stack.back())];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                const long long area = static_cast<long long>(top) * (x - left);
+                if (area > bestArea) {
+                    bestArea = area;
+                    best = QRect(left, y - top + 1, x - left, top);
+                }
+            }
+            stack.push_back(x);
+        }
+    }
+    return best;
+}
+
+void FreeRectIndex::rebuild(const std::vector<std::uint8_t>& cells, int width, int height)
+{
+    m_width = width;
+    m_height = height;
+    m_words = (width + 63) / 64;
+    m_free.assign(static_cast<size_t>(m_words) * height, 0);
+    m_full.clear();
+    refreshRows(cells, 0, height - 1);
+}
+
+void FreeRectIndex::refreshRows(const std::vector<std::uint8_t>& cells, int firstRow, int lastRow)
+{
+    for (int y = std::max(0, firstRow); y <= std::min(lastRow, m_height - 1); ++y) {
+        std::uint64_t* row = m_free.data() + static_cast<size_t>(y) * m_words;
+        std::fill_n(row, m_words, 0);
+        const std::uint8_t* src = cells.data() + static_cast<size_t>(y) * m_width;
+        for (int x = 0; x < m_width; ++x)
+            if (src[x] == 0)
+                row[x / 64] |= std::uint64_t{1} << (x % 64);
+    }
+}
+
+bool FreeRectIndex::knownFull(int w, int h) const
+{
+    return std::any_of(m_full.begin(), m_full.end(), [&](const QSize& s) { return s.width() <= w && s.height() <= h; });
+}
+
+void FreeRectIndex::noteFull(int w, int h)
+{
+    if (knownFull(w, h))
+        return;
+    std::erase_if(m_full, [&](const QSize& s) { return s.width() >= w && s.height() >= h; });
+    m_full.emplace_back(w, h);
+}
+
+void FreeRectIndex::windowRows(int w)
+{
+    // A bit stays set where the w cells from it rightwards are all free: the
+    // window doubles at each step, so a row takes log2(w) passes.
+    m_run = m_free;
+    for (int y = 0; y < m_height; ++y) {
+        std::uint64_t* row = m_run.data() + static_cast<size_t>(y) * m_words;
+        for (int len = 1; len < w;) {
+            const int s = std::min(len, w - len);
+            andShifted(row, m_words, s);
+            len += s;
+        }
+    }
+}
+
+bool FreeRectIndex::prepare(int w, int h)
+{
+    m_counted = QRect(); // new places: the counts of countIn no longer hold
+    w = std::max(1, w);
+    h = std::max(1, h);
+    if (m_height == 0 || w > m_width || h > m_height || knownFull(w, h)) {
+        m_run.assign(m_free.size(), 0);
+        return false;
+    }
+    windowRows(w);
+    // The same doubling downwards: row y keeps the places whose h rows from y
+    // down are all free. Rows are updated top down, each reading rows below it.
+    const size_t words = static_cast<size_t>(m_words);
+    for (int len = 1; len < h;) {
+        const int s = std::min(len, h - len);
+        for (int y = 0; y < m_height; ++y) {
+            std::uint64_t* row = m_run.data() + static_cast<size_t>(y) * words;
+            if (y + s < m_height) {
+                const std::uint64_t* below = row + static_cast<size_t>(s) * words;
+                for (size_t i = 0; i < words; ++i)
+                    row[i] &= below[i];
+            } else {
+                std::fill_n(row, words, 0);
+            }
+        }
+        len += s;
+    }
+    if (std::any_of(m_run.begin(), m_run.end(), [](std::uint64_t v) { return v != 0; }))
+        return true;
+    noteFull(w, h);
+    return false;
+}
+
+std::uint64_t FreeRectIndex::wordBits(int y, int word, int x0, int x1) const
+{
+    std::uint64_t bits = m_run[static_cast<size_t>(y) * m_words + word];
+    const int first = word * 64;
+    if (x0 > first)
+        bits &= ~std::uint64_t{0} << (x0 - first);
+    if (x1 < first + 63)
+        bits &= ~std::uint64_t{0} >> (first + 63 - x1);
+    return bits;
+}
+
+void FreeRectIndex::placesIn(QRect limits, std::vector<QPoint>& out) const
+{
+    limits &= QRect(0, 0, m_width, m_height);
+    for (int y = limits.top(); y <= limits.bottom(); ++y)
+        for (int i = limits.left() / 64; i <= limits.right() / 64; ++i)
+            for (std::uint64_t bits = wordBits(y, i, limits.left(), limits.right()); bits != 0; bits &= bits - 1)
+                out.emplace_back(i * 64 + std::countr_zero(bits), y);
+}
+
+int FreeRectIndex::countIn(QRect limits)
+{
+    limits &= QRect(0, 0, m_width, m_height);
+    m_counted = limits;
+    m_placesBefore.assign(static_cast<size_t>(std::max(0, limits.height())), 0);
+    int count = 0;
+    for (int y = limits.top(); y <= limits.bottom(); ++y) {
+        m_placesBefore[static_cast<size_t>(y - limits.top())] = count;
+        for (int i = limits.left() / 64; i <= limits.right() / 64; ++i)
+            count += std::popcount(wordBits(y, i, limits.left(), limits.right()));
+    }
+    return count;
+}
+
+QPoint FreeRectIndex::placeAt(QRect limits, int k) const
+{
+    limits &= QRect(0, 0, m_width, m_height);
+    int firstRow = limits.top();
+    if (limits == m_counted && !m_placesBefore.empty()) {
+        // The last row with fewer than k + 1 places before it.
+        const auto row = std::upper_bound(m_placesBefore.begin(), m_placesBefore.end(), k) - 1;
+        firstRow += static_cast<int>(row - m_placesBefore.begin());
+        k -= *row;
+    }
+    for (int y = firstRow; y <= limits.bottom(); ++y)
+        for (int i = limits.left() / 64; i <= limits.right() / 64; ++i) {
+            std::uint64_t bits = wordBits(y, i, limits.left(), limits.right());
+            const int n = std::popcount(bits);
+            if (k >= n) {
+                k -= n;
+                continue;
+            }
+            for (; k > 0; --k)
+                bits &= bits - 1;
+            return {i * 64 + std::countr_zero(bits), y};
+        }
+    return {-1, -1};
+}
+
+std::vector<QPoint> FreeRectIndex::freePlaces(int w, int h, int minX, int maxX, int minY, int maxY)
+{
+    std::vector<QPoint> places;
+    if (prepare(w, h))
+        placesIn(QRect(QPoint(minX, minY), QPoint(maxX, maxY)), places);
+    return places;
+}
+
+} // namespace qm

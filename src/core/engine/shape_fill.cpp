@@ -1,0 +1,373 @@
+#include "core/engine/shape_fill.h"
+
+#include "core/engine/placement_search.h"
+#include "core/engine/word_drawing.h"
+#include "core/engine/word_sizing.h"
+#include "core/state/quillmark.h"
+#include "core/type/font_choice.h"
+#include "platform/rounding.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qm {
+
+namespace {
+
+// The share of the free area the words' footprints may cover: about as
+// tightly as the placement packs words in decreasing size.
+constexpr double kFillShare = 0.8;
+// Few words pack less tightly than many small ones: with n words the share is
+// kFillShare * n / (n + kFewWords).
+constexpr double kFewWords = 4.0;
+// The footprints of at most this many words, evenly spread over the ranks,
+// stand for all of them.
+constexpr int kMeasuredWords = 150;
+// A word may be at most this share of the widest stretch of free cells long.
+constexpr double kLongestShare = 0.9;
+// A word placed at random draws at most this many places before it takes the
+// nearest one instead.
+constexpr int kRandomDraws = 64;
+// The ring radius, in cells, of the first window of places read around the centre.
+constexpr int kFirstRing = 16;
+// Each shrinking step keeps this share of the size.
+constexpr double kShrinkStep = 0.85;
+
+// The longest run of free cells in any row and in any column of the grid.
+QSize longestFreeRuns(const Quillmark& q)
+{
+    const int w = q.GridWidth;
+    const int h = q.GridHeight;
+    std::vector<int> down(static_cast<size_t>(w), 0);
+    int across = 0;
+    int tallest = 0;
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = q.GridCells.data() + static_cast<size_t>(y) * w;
+        int run = 0;
+        for (int x = 0; x < w; ++x) {
+            if (row[x] == 0) {
+                across = std::max(across, ++run);
+                int& d = down[static_cast<size_t>(x)];
+                tallest = std::max(tallest, ++d);
+            } else {
+                run = 0;
+                down[static_cast<size_t>(x)] = 0;
+            }
+        }
+    }
+    return {across, tallest};
+}
+
+// The footprint area of the chosen words at the current base size, in square
+// pixels, drawn horizontally in the chosen font: the area they will cover.
+// Measured on a sample of the ranks when there are many words.
+double footprintArea(Quillmark& q)
+{
+    const int n = q.WordAmount;
+    const int stride = std::max(1, (n + kMeasuredWords - 1) / kMeasuredWords);
+    const int radius = FootprintBlurRadius(q.DensityBar.position(), q.CellSize, q.AntialiasFlag);
+    const int font = q.FontsBox.itemIndex();
+    std::vector<std::int32_t> scratch;
+    double cells = 0;
+    int measured = 0;
+    for (int i = 1; i <= n; i += stride) {
+        const QString word =
+            i < static_cast<int>(q.ChosenWords.size()) ? q.ChosenWords[static_cast<size_t>(i)] : QString();
+        if (word.isEmpty())
+            continue;
+        q.WordFont = q.CanvasFont;
+        q.WordFont.family = FontNameAt(q, font);
+        q.WordFont.sizePt = OrderingFontSize(q, i);
+        if (q.WordFont.sizePt <= 0)
+            continue;
+        RenderWordBitmap(q, word, 0, font, Blur::Deferred);
+        cells += static_cast<double>(BuildBlurredFootprint(q.WordBitmap, q.CellSize, radius, scratch).size());
+        ++measured;
+    }
+    q.WordBendOffset.reset();
+    const double words = std::count_if(q.ChosenWords.begin() + std::min<size_t>(1, q.ChosenWords.size()),
+                                       q.ChosenWords.begin() + std::min<size_t>(n + 1, q.ChosenWords.size()),
+                                       [](const QString& w) { return !w.isEmpty(); });
+    return measured > 0 ? cells * q.CellSize * q.CellSize * words / measured : 0.0;
+}
+
+// The longest text box of the chosen words at the current base size, in pixels.
+int longestWord(Quillmark& q)
+{
+    int longest = 0;
+    for (int i = 1; i <= q.WordAmount; ++i) {
+        q.CanvasFont.sizePt = OrderingFontSize(q, i);
+        const QString word =
+            i < static_cast<int>(q.ChosenWords.size()) ? q.ChosenWords[static_cast<size_t>(i)] : QString();
+        longest = std::max(longest, TextExtent(q.CanvasFont, word).width() + 8);
+    }
+    return longest;
+}
+
+// The share of its size at which the word with the largest text box, drawn
+// horizontally at the current base size, finds a free rectangle as large as
+// its footprint's bounding box, either way round: 1 when it fits as it is.
+double roomForLargest(Quillmark& q)
+{
+    int largest = 0;
+    long long largestArea = -1;
+    for (int i = 1; i <= q.WordAmount && i < static_cast<int>(q.ChosenWords.size()); ++i) {
+        q.CanvasFont.sizePt = OrderingFontSize(q, i);
+        const QSize e = TextExtent(q.CanvasFont, q.ChosenWords[static_cast<size_t>(i)]);
+        if (static_cast<long long>(e.width()) * e.height() > largestArea) {
+            largestArea = static_cast<long long>(e.width()) * e.height();
+            largest = i;
+        }
+    }
+    if (largest == 0)
+        return 1.0;
+    const int font = q.FontsBox.itemIndex();
+    q.WordFont = q.CanvasFont;
+    q.WordFont.family = FontNameAt(q, font);
+    q.WordFont.sizePt = OrderingFontSize(q, largest);
+    RenderWordBitmap(q, q.ChosenWords[static_cast<size_t>(largest)], 0, font, Blur::Deferred);
+    q.WordBendOffset.reset();
+    std::vector<std::int32_t> scratch;
+    const int radius = FootprintBlurRadius(q.DensityBar.position(), q.CellSize, q.AntialiasFlag);
+    QRect box;
+    for (const QPoint& c : BuildBlurredFootprint(q.WordBitmap, q.CellSize, radius, scratch))
+        box |= QRect(c, QSize(1, 1));
+    if (box.isEmpty())
+        return 1.0;
+    FreeRectIndex rects;
+    rects.rebuild(q.GridCells, q.GridWidth, q.GridHeight);
+    auto fits = [&](double k) {
+        const int w = static_cast<int>(std::ceil(k * box.width()));
+        const int h = static_cast<int>(std::ceil(k * box.height()));
+        return rects.prepare(w, h) || rects.prepare(h, w);
+    };
+    if (fits(1.0))
+        return 1.0;
+    double low = 0;
+    double high = 1;
+    for (int step = 0; step < 12; ++step) {
+        const double mid = (low + high) / 2;
+        (fits(mid) ? low : high) = mid;
+    }
+    return low;
+}
+
+} // namespace
+
+FillSettings ReadFillSettings(const Quillmark& q)
+{
+    return {q.CBFitShape.checked(), q.CBWholeShape.checked(), q.CBShrinkFit.checked(), q.MinSizeBar.position()};
+}
+
+int FitBaseFontSize(Quillmark& q)
+{
+    long long freeCells = 0;
+    for (std::uint8_t c : q.GridCells)
+        freeCells += c == 0 ? 1 : 0;
+    const int n = std::max(0, q.WordAmount);
+    const double target = kFillShare * n / (n + kFewWords) * static_cast<double>(freeCells) * q.CellSize * q.CellSize;
+    const QSize runs = longestFreeRuns(q);
+    const double stretch = std::max(runs.width(), runs.height()) * q.CellSize * kLongestShare;
+    const int base = q.BaseFontSize;
+    // A footprint grows a little slower than the square of the size (its
+    // margin grows not at all), so a few steps of the square-root rule meet
+    // the target area; sizes are whole points, so the steps stop early.
+    int fitted = base;
+    for (int step = 0; step < 4; ++step) {
+        q.BaseFontSize = fitted;
+        const double area = footprintArea(q);
+        if (area <= 0 || target <= 0)
+            break;
+        double scale = std::sqrt(target / area);
+        const int longest = longestWord(q);
+        if (longest > 0)
+            scale = std::min(scale, stretch / longest);
+        const int next = std::max(1, roundEven(fitted * scale));
+        if (next == fitted)
+            break;
+        fitted = next;
+    }
+    // Few large words: the largest must find a place of its own at all.
+    q.BaseFontSize = fitted;
+    fitted = std::max(1, static_cast<int>(fitted * roomForLargest(q)));
+    q.BaseFontSize = base;
+    return fitted;
+}
+
+void OrderHeadlinesFirst(Quillmark& q)
+{
+    const int method = q.SizeEngineBox.itemIndex();
+    const bool randomSizes = (method < 0 || method > 7) && !q.EditBox.checked() && !q.CBUseEduText.checked();
+    const int n = static_cast<int>(q.PlacementOrder.size()) - 1;
+    if (n < 2 || randomSizes)
+        return;
+    std::vector<int> size(static_cast<size_t>(n) + 1, 0);
+    int largest = 0;
+    for (int i = 1; i <= n; ++i) {
+        size[static_cast<size_t>(i)] = OrderingFontSize(q, i);
+        largest = std::max(largest, size[static_cast<size_t>(i)]);
+    }
+    auto sizeOf = [&size](int i) {
+        return i >= 1 && i < static_cast<int>(size.size()) ? size[static_cast<size_t>(i)] : 0;
+    };
+    const auto first = q.PlacementOrder.begin() + 1;
+    const auto rest =
+        std::stable_partition(first, q.PlacementOrder.end(), [&](int i) { return 2 * sizeOf(i) >= largest; });
+    std::stable_sort(first, rest, [&](int a, int b) { return sizeOf(a) > sizeOf(b); });
+}
+
+std::vector<int> ShrinkSizes(int sizePt, int minSizePt, bool shrink)
+{
+    std::vector<int> sizes{sizePt};
+    if (!shrink)
+        return sizes;
+    int s = sizePt;
+    while (s > minSizePt) {
+        s = std::max(minSizePt, std::min(s - 1, roundEven(s * kShrinkStep)));
+        sizes.push_back(s);
+    }
+    return sizes;
+}
+
+int SizeCeiling::capFor(int sizePt) const
+{
+    int cap = sizePt;
+    for (const Placed& p : m_placed)
+        if (p.sizePt >= sizePt)
+            cap = std::min(cap, p.placedPt);
+    return cap;
+}
+
+void SizeCeiling::placed(int sizePt, int placedPt)
+{
+    if (placedPt < sizePt)
+        m_placed.push_back({sizePt, placedPt});
+}
+
+bool KnownNotToFit(const FreeRectIndex& rects, const std::vector<FootprintRun>& runs)
+{
+    const QRect core = SolidCore(runs);
+    return !core.isEmpty() && rects.knownFull(core.width(), core.height());
+}
+
+std::optional<GapPlace> SearchGaps(Quillmark& q, const OccupancyIndex& index, FreeRectIndex& rects,
+                                   const std::vector<FootprintRun>& runs, int bitmapWidth, int bitmapHeight,
+                                   GapOrder order)
+{
+    const QRect core = SolidCore(runs);
+    if (core.isEmpty() || !rects.prepare(core.width(), core.height()))
+        return std::nullopt;
+    const double cell = q.CellSize;
+    const int halfW = roundEven(bitmapWidth / cell / 2);
+    const int halfH = roundEven(bitmapHeight / cell / 2);
+    const double wcells = roundEven(bitmapWidth / cell);
+    const double hcells = roundEven(bitmapHeight / cell);
+    const double bw2 = bitmapWidth / 2.0;
+    const double bh2 = bitmapHeight / 2.0;
+    const double canvasW = q.CanvasBitmap.width();
+    const double canvasH = q.CanvasBitmap.height();
+    // A place is given by the core's top-left cell; the trial bitmap's centre
+    // then lies on grid cell (x - core.x + halfW, y - core.y + halfH).
+    const QPoint toCentre(halfW - core.x(), halfH - core.y());
+    // Grid centres whose trial bitmap lies on the canvas and on the grid, as
+    // the spiral's tests ask; a cell of slack is checked again for each place.
+    const int minGx = static_cast<int>(std::floor(bw2 / cell));
+    const int maxGx = std::min(static_cast<int>(std::ceil((canvasW - bw2) / cell)),
+                               static_cast<int>(std::floor(q.GridWidth - 1 - wcells / 2)));
+    const int minGy = static_cast<int>(std::floor(bh2 / cell));
+    const int maxGy = std::min(static_cast<int>(std::ceil((canvasH - bh2) / cell)),
+                               static_cast<int>(std::floor(q.GridHeight - 1 - hcells / 2)));
+    if (minGx > maxGx || minGy > maxGy)
+        return std::nullopt;
+    const QRect limits(QPoint(minGx, minGy) - toCentre, QPoint(maxGx, maxGy) - toCentre);
+
+    auto tryPlace = [&](QPoint p) -> std::optional<GapPlace> {
+        const QPoint g = p + toCentre;
+        const double cx = g.x() * cell;
+        const double cy = g.y() * cell;
+        if (!(bw2 < cx && bh2 < cy && cx + bw2 < canvasW && cy + bh2 < canvasH))
+            return std::nullopt;
+        if (g.x() + wcells / 2 > q.GridWidth - 1 || g.y() + hcells / 2 > q.GridHeight - 1)
+            return std::nullopt;
+        const int dx = g.x() - halfW;
+        const int dy = g.y() - halfH;
+        if (!index.fits(runs, dx, dy))
+            return std::nullopt;
+        return GapPlace{QPoint(static_cast<int>(cx), static_cast<int>(cy)), dx, dy};
+    };
+
+    if (order == GapOrder::AtRandom) {
+        const int count = rects.countIn(limits);
+        for (int draw = 0; draw < kRandomDraws && count > 0; ++draw)
+            if (const auto place = tryPlace(rects.placeAt(limits, q.Random(count))))
+                return place;
+        // Places drawn at random seldom all fail; the nearest one will do then.
+    }
+
+    // Nearest the centre first, in rings of the picture's proportions as the
+    // spiral walks them (ring k: k cells from the centre upwards or
+    // downwards, k cells stretched by the aspect sideways). The places are
+    // read in windows of doubling ring radius, so a word placed near the
+    // centre never looks at the whole grid.
+    const double aspect = static_cast<double>(q.CanvasWidth) / q.CanvasHeight;
+    const QPointF middle(q.CanvasWidth / 2.0 / cell, q.CanvasHeight / 2.0 / cell);
+    // A place's ring is the larger of its column's and its row's, each
+    // worked out once (whole rings: the whole part of the larger distance is
+    // the larger of the whole parts).
+    std::vector<int> columnRing(static_cast<size_t>(limits.width()));
+    std::vector<int> rowRing(static_cast<size_t>(limits.height()));
+    for (int x = limits.left(); x <= limits.right(); ++x)
+        columnRing[static_cast<size_t>(x - limits.left())] =
+            static_cast<int>(std::abs(x + toCentre.x() - middle.x()) / aspect);
+    for (int y = limits.top(); y <= limits.bottom(); ++y)
+        rowRing[static_cast<size_t>(y - limits.top())] = static_cast<int>(std::abs(y + toCentre.y() - middle.y()));
+    auto ring = [&](QPoint p) {
+        return std::max(columnRing[static_cast<size_t>(p.x() - limits.left())],
+                        rowRing[static_cast<size_t>(p.y() - limits.top())]);
+    };
+    std::vector<QPoint> places;
+    std::vector<QPoint> ordered;
+    std::vector<int> rings;
+    std::vector<int> starts;
+    for (int tested = 0, radius = kFirstRing;; radius *= 2) {
+        const QRect window = QRect(QPoint(static_cast<int>(std::floor(middle.x() - radius * aspect)),
+                                          static_cast<int>(std::floor(middle.y() - radius))) -
+                                       toCentre,
+                                   QPoint(static_cast<int>(std::ceil(middle.x() + radius * aspect)),
+                                          static_cast<int>(std::ceil(middle.y() + radius))) -
+                                       toCentre) &
+                             limits;
+        const bool last = window == limits;
+        places.clear();
+        rects.placesIn(window, places);
+        // Places of the rings tested before are left out; places beyond this
+        // window's rings wait for the next, larger window. The others go out
+        // ring by ring, each ring in the order the index gave them: a counting
+        // sort on the ring, worked out once for each place.
+        rings.clear();
+        int highest = tested;
+        for (const QPoint& p : places) {
+            const int r = ring(p);
+            rings.push_back(r >= tested && (last || r < radius) ? r : -1);
+            highest = std::max(highest, r);
+        }
+        starts.assign(static_cast<size_t>(highest - tested) + 2, 0);
+        for (const int r : rings)
+            if (r >= 0)
+                ++starts[static_cast<size_t>(r - tested) + 1];
+        for (size_t k = 1; k < starts.size(); ++k)
+            starts[k] += starts[k - 1];
+        ordered.resize(static_cast<size_t>(starts.back()));
+        for (size_t k = 0; k < places.size(); ++k)
+            if (rings[k] >= 0)
+                ordered[static_cast<size_t>(starts[static_cast<size_t>(rings[k] - tested)]++)] = places[k];
+        for (const QPoint& p : ordered)
+            if (const auto place = tryPlace(p))
+                return place;
+        if (last)
+            return std::nullopt;
+        tested = radius;
+    }
+}
+
+} // namespace qm

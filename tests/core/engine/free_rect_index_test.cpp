@@ -1,0 +1,171 @@
+#include "core/engine/free_rect_index.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace qm::test {
+namespace {
+
+// Every top-left cell of a free w x h rectangle inside the limits, row by row,
+// found by looking at every cell of every rectangle.
+std::vector<QPoint> bruteFreePlaces(const std::vector<std::uint8_t>& cells, int width, int height, int w, int h,
+                                    QRect limits)
+{
+    std::vector<QPoint> places;
+    for (int y = 0; y + h <= height; ++y)
+        for (int x = 0; x + w <= width; ++x) {
+            if (!limits.contains(x, y))
+                continue;
+            bool free = true;
+            for (int v = y; v < y + h && free; ++v)
+                for (int u = x; u < x + w && free; ++u)
+                    free = cells[static_cast<size_t>(v) * width + u] == 0;
+            if (free)
+                places.emplace_back(x, y);
+        }
+    return places;
+}
+
+std::vector<std::uint8_t> randomCells(int width, int height, double blocked, unsigned seed)
+{
+    std::mt19937 gen(seed);
+    std::bernoulli_distribution block(blocked);
+    std::vector<std::uint8_t> cells(static_cast<size_t>(width) * height);
+    for (std::uint8_t& c : cells)
+        c = block(gen) ? 1 : 0;
+    return cells;
+}
+
+TEST(FreeRectIndex, FindsEveryFreeRectangleAsALookAtEveryCellDoes)
+{
+    struct Case {
+        int w;
+        int h;
+        double blocked;
+    };
+    // Widths across the 64-cell words of a row, and rectangles that reach them.
+    const Case cases[] = {{1, 1, 0.5},    {3, 2, 0.1},   {7, 5, 0.02}, {64, 1, 0.005},
+                          {70, 3, 0.001}, {150, 1, 0.0}, {5, 40, 0.0}, {2, 2, 0.3}};
+    const int width = 150;
+    const int height = 40;
+    unsigned seed = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " blocked " << c.blocked);
+        const std::vector<std::uint8_t> cells = randomCells(width, height, c.blocked, seed++);
+        FreeRectIndex index;
+        index.rebuild(cells, width, height);
+        const QRect all(0, 0, width, height);
+        EXPECT_EQ(index.freePlaces(c.w, c.h, 0, width - 1, 0, height - 1),
+                  bruteFreePlaces(cells, width, height, c.w, c.h, all));
+        const QRect part(10, 5, 100, 20); // columns 10..109, rows 5..24
+        EXPECT_EQ(index.freePlaces(c.w, c.h, 10, 109, 5, 24), bruteFreePlaces(cells, width, height, c.w, c.h, part));
+    }
+}
+
+// Places drawn by number: the k-th place is the k-th that a look at every
+// cell finds, whether or not the places were counted within the same limits.
+TEST(FreeRectIndex, CountsAndNumbersThePlacesAsALookAtEveryCellDoes)
+{
+    const int width = 150;
+    const int height = 40;
+    const std::vector<std::uint8_t> cells = randomCells(width, height, 0.05, 7);
+    FreeRectIndex index;
+    index.rebuild(cells, width, height);
+    ASSERT_TRUE(index.prepare(3, 2));
+    for (const QRect limits : {QRect(0, 0, width, height), QRect(10, 5, 100, 20), QRect(70, 30, 5, 1)}) {
+        SCOPED_TRACE(testing::Message() << limits.x() << "," << limits.y() << " " << limits.width() << "x"
+                                        << limits.height());
+        const std::vector<QPoint> expected = bruteFreePlaces(cells, width, height, 3, 2, limits);
+        ASSERT_FALSE(expected.empty());
+        const QRect other(0, 0, 20, 20);
+        index.countIn(other); // counted within other limits: placeAt must not use those counts
+        for (size_t k = 0; k < expected.size(); k += 7)
+            EXPECT_EQ(index.placeAt(limits, static_cast<int>(k)), expected[k]) << k;
+        EXPECT_EQ(index.countIn(limits), static_cast<int>(expected.size()));
+        for (size_t k = 0; k < expected.size(); ++k)
+            EXPECT_EQ(index.placeAt(limits, static_cast<int>(k)), expected[k]) << k;
+    }
+}
+
+TEST(FreeRectIndex, FollowsBlockedRowsAndRemembersSizesThatFitNowhere)
+{
+    const int width = 100;
+    const int height = 10;
+    std::vector<std::uint8_t> cells(static_cast<size_t>(width) * height, 0);
+    for (int x = 0; x < width; ++x)
+        cells[static_cast<size_t>(5) * width + x] = 1; // row 5 blocked: free bands of 5 and 4 rows
+    FreeRectIndex index;
+    index.rebuild(cells, width, height);
+    EXPECT_EQ(index.freePlaces(100, 5, 0, 99, 0, 9), std::vector<QPoint>{QPoint(0, 0)});
+    EXPECT_FALSE(index.knownFull(100, 5));
+    EXPECT_TRUE(index.freePlaces(10, 6, 0, 99, 0, 9).empty());
+    EXPECT_TRUE(index.knownFull(10, 6));
+    EXPECT_TRUE(index.knownFull(20, 7)) << "a larger rectangle cannot fit either";
+    EXPECT_FALSE(index.knownFull(9, 6));
+
+    // Places outside the limits still count as room: nothing is remembered.
+    EXPECT_TRUE(index.freePlaces(3, 3, 0, 99, 8, 9).empty());
+    EXPECT_FALSE(index.knownFull(3, 3));
+
+    for (int x = 0; x < width; ++x)
+        cells[static_cast<size_t>(2) * width + x] = 1;
+    index.refreshRows(cells, 2, 2);
+    EXPECT_TRUE(index.freePlaces(1, 3, 0, 99, 0, 4).empty());
+    EXPECT_EQ(index.freePlaces(1, 2, 0, 0, 0, 9), (std::vector<QPoint>{{0, 0}, {0, 3}, {0, 6}, {0, 7}, {0, 8}}));
+
+    index.rebuild(cells, width, height);
+    EXPECT_FALSE(index.knownFull(10, 6)) << "a rebuilt grid forgets what found no room";
+}
+
+// The largest area of a rectangle of covered cells, by trying every rectangle.
+long long bruteLargestCore(const std::vector<std::uint8_t>& filled, int width, int height)
+{
+    long long best = 0;
+    for (int y0 = 0; y0 < height; ++y0)
+        for (int x0 = 0; x0 < width; ++x0)
+            for (int y1 = y0; y1 < height; ++y1)
+                for (int x1 = x0; x1 < width; ++x1) {
+                    bool all = true;
+                    for (int y = y0; y <= y1 && all; ++y)
+                        for (int x = x0; x <= x1 && all; ++x)
+                            all = filled[static_cast<size_t>(y) * width + x] != 0;
+                    if (all)
+                        best = std::max(best, static_cast<long long>(x1 - x0 + 1) * (y1 - y0 + 1));
+                }
+    return best;
+}
+
+TEST(SolidCore, IsTheLargestCoveredRectangle)
+{
+    EXPECT_TRUE(SolidCore({}).isEmpty());
+    EXPECT_EQ(SolidCore({{0, 0, 4}}), QRect(0, 0, 5, 1));
+    // XXX...
+    // XXXXXX
+    // XXXXXX
+    // ....XX
+    EXPECT_EQ(SolidCore({{0, 0, 2}, {1, 0, 5}, {2, 0, 5}, {3, 4, 5}}), QRect(0, 1, 6, 2));
+
+    std::mt19937 gen(3);
+    for (int round = 0; round < 40; ++round) {
+        const int width = 3 + static_cast<int>(gen() % 9);
+        const int height = 2 + static_cast<int>(gen() % 6);
+        std::vector<std::uint8_t> filled(static_cast<size_t>(width) * height);
+        std::vector<QPoint> cells;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (gen() % 4 != 0) {
+                    filled[static_cast<size_t>(y) * width + x] = 1;
+                    cells.emplace_back(x, y);
+                }
+        const QRect core = SolidCore(FootprintRuns(cells));
+        SCOPED_TRACE(round);
+        EXPECT_EQ(static_cast<long long>(core.width()) * core.height(), bruteLargestCore(filled, width, height));
+        for (int y = core.top(); y <= core.bottom(); ++y)
+            for (int x = core.left(); x <= core.right(); ++x)
+                EXPECT_EQ(filled[static_cast<size_t>(y) * width + x], 1) << x << "," << y;
+    }
+}
+
+} // namespace
+} // namespace qm::test

@@ -20,7 +20,8 @@ struct TextState {
     bool TextDirty = false;  // SourceLines must be refreshed before the next run
     bool ExclusionsActive = false;
 
-    QStringList WordTokens;    // every accepted word occurrence, sorted
+    // The word occurrences are counted as they are read (one entry per distinct
+    // word) rather than kept and sorted, so there is no WordTokens list.
     QStringList FrequencyList; // "%8.8d %s" lines, ascending; the most frequent last
     int UniqueWordCount = 0;
     bool WordListReady = false;
@@ -42,6 +43,10 @@ struct TextState {
     // Supersize texts.
     QString SuperFile;
     bool SuperRunning = false;
+    // The file is read, counted and the window's messages let through in
+    // pieces of this size: large enough to keep reading cheap, small enough
+    // for a live window (a few tens of milliseconds each).
+    qint64 SuperBlockBytes = 4LL << 20;
 };
 
 } // namespace qm

@@ -153,5 +153,35 @@ TEST_F(Supersize, OutputPathsAndMissingFiles)
     EXPECT_FALSE(q().SuperRunning);
 }
 
+TEST_F(Supersize, SmallPiecesAndTwoThreadsMatchTheReference)
+{
+    // Pieces of about 100 KB, each long enough for two threads: words, among
+    // them one of 250 KB, and UTF-16 units cross the piece borders.
+    q().SuperBlockBytes = 100001;
+    QByteArray text;
+    const char* words[] = {"Ähre", "äHRE", "sea's", "Sea", "ocean", "wave", "Wave", "über", "x",
+                           "\xF0\x9D\x92\x9C"
+                           "bc",
+                           "\xEF\xAC\x81x"};
+    for (int i = 0; text.size() < 1024 * 1024; ++i) {
+        text += QByteArray(words[i % 11]) + (i % 13 == 0 ? "\n" : i % 17 == 0 ? "\r\n" : " ");
+        if (i == 5000)
+            text += QByteArray(250 * 1024, 'L') + ' ';
+    }
+    q().CBEx2.setChecked(true);
+    QString removal = CollectSpecialCharacters(q()) + QStringLiteral("'\t");
+    EXPECT_EQ(process(text), reference(text, removal));
+    const QByteArray latin = text + "caf\xE9\n";
+    EXPECT_EQ(process(latin), reference(latin, removal));
+    const QString decoded = QString::fromUtf8(text);
+    const QByteArray utf16 =
+        QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(decoded.utf16()), decoded.size() * 2);
+    EXPECT_EQ(process(utf16), reference(utf16, removal));
+    // A removal character beyond ASCII: the words that hold one are decoded.
+    q().Except5.setText(QStringLiteral("Ä"));
+    removal = CollectSpecialCharacters(q()) + QStringLiteral("'\t");
+    EXPECT_EQ(process(text), reference(text, removal));
+}
+
 } // namespace
 } // namespace qm::test

@@ -69,6 +69,19 @@ private:
     std::size_t m_waitingCount = 0; // words in the other, hashed and fetched
 };
 
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+constexpr std::uint64_t kCaseBits = 0x2020202020202020ull;
+
+// The high bit of each of eight bytes that is an ASCII letter: a byte is a
+// letter when it is below 128 and, with the case bit set, from 'a' to 'z'.
+std::uint64_t letterBits(std::uint64_t eight)
+{
+    const std::uint64_t low = (eight | kCaseBits) & ~kHighBits;
+    const std::uint64_t atLeastA = low + 0x1F1F1F1F1F1F1F1Full; // 'a' + 0x1F = 0x80; no carry from 0x7F
+    const std::uint64_t beyondZ = low + 0x0505050505050505ull;  // '{' + 0x05 = 0x80
+    return atLeastA & ~beyondZ & ~eight & kHighBits;
+}
+
 } // namespace
 
 ByteWordCounter::ByteWordCounter(const QString& removal, ByteCoding coding)
@@ -78,6 +91,8 @@ ByteWordCounter::ByteWordCounter(const QString& removal, ByteCoding coding)
     for (QChar c : removal) {
         m_removal[c.unicode()] = true;
         removesBeyondAscii = removesBeyondAscii || c.unicode() >= 0x80;
+        const char16_t u = c.unicode() | 0x20;
+        m_lettersKept = m_lettersKept && !(u >= u'a' && u <= u'z');
     }
     // Bytes above 127 are parts of characters that are never separators,
     // never change case and are removed only when the removal set reaches
@@ -134,9 +149,28 @@ bool ByteWordCounter::count(std::string_view text, WordTable& table) const
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* const end = p + text.size();
     while (p != end) {
-        // A run of kept bytes, as far as there is room for them.
-        const unsigned char* const runEnd = p + std::min<std::size_t>(room, std::size_t(end - p));
+        // A run of kept bytes, as far as there is room for them: letters
+        // eight at a time (a word's end found without a branch per byte),
+        // then byte by byte.
         const unsigned char* q = p;
+        std::size_t left = room;
+        while (m_lettersKept && left >= 8 && end - q >= 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, q, 8);
+            const std::uint64_t others = ~letterBits(eight) & kHighBits;
+            const std::size_t letters = others == 0 ? 8 : std::size_t(__builtin_ctzll(others)) / 8;
+            // Bytes after the letters are written as zeros, which the rest of
+            // a short word's place holds anyway.
+            const std::uint64_t lowered = letters == 8 ? (eight | kCaseBits)
+                                                       : (eight | kCaseBits) & ((1ull << (8 * letters)) - 1);
+            std::memcpy(out, &lowered, 8);
+            out += letters;
+            q += letters;
+            left -= letters;
+            if (letters < 8)
+                break;
+        }
+        const unsigned char* const runEnd = q + std::min<std::size_t>(left, std::size_t(end - q));
         while (q != runEnd && kind[*q] == Keep)
             *out++ = m_lower[*q++];
         length += std::size_t(q - p);

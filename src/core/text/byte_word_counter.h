@@ -52,6 +52,7 @@ private:
     std::array<Kind, 256> m_kindDecodingHigh{}; // for text that is not valid UTF-8
     std::array<unsigned char, 256> m_lower{};
     std::vector<bool> m_removal; // one flag per UTF-16 code, for decoded words
+    bool m_lettersKept = true;   // no ASCII letter is a removal character: letters go eight at a time
 };
 
 // Whether UTF-8 word `a` comes before `b` in the order of their UTF-16 code

@@ -173,7 +173,8 @@ bool countFile(Quillmark& q, QFile& file, Coding coding, const QString& removal,
                 return false;
             }
         } catch (const std::exception& e) { // out of memory, or more words than a table holds
-            *error = QStringLiteral("Cannot count the words of \"%1\": %2").arg(file.fileName(), QString::fromLocal8Bit(e.what()));
+            *error = QStringLiteral("Cannot count the words of \"%1\": %2")
+                         .arg(file.fileName(), QString::fromLocal8Bit(e.what()));
             return false;
         }
         const int percent = roundEven(double(reader.bytesRead()) / double(total) * 100.0);

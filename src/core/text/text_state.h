@@ -23,6 +23,19 @@ struct TextState {
     // The word occurrences are counted as they are read (one entry per distinct
     // word) rather than kept and sorted, so there is no WordTokens list.
     QStringList FrequencyList; // "%8.8d %s" lines, ascending; the most frequent last
+    // The last count of the text: reading a text and the start of a run, or
+    // two runs, count the same lines with the same settings only once.
+    struct WordCount {
+        bool valid = false;
+        QStringList preparedLines; // SourceLines as the count found them, readied
+        int minLength = 0;         // WordCutBar before the count
+        int caseMode = 0;
+        bool dataText = false;
+        QStringList finalLines; // SourceLines after the count
+        int finalMinLength = 0; // WordCutBar after the count (lowered for a short text)
+        int shortest = 0;       // the length of the shortest word counted
+        QStringList frequencyList;
+    } LastWordCount;
     int UniqueWordCount = 0;
     bool WordListReady = false;
 

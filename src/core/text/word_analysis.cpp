@@ -3,8 +3,8 @@
 #include "core/shell/messages.h"
 #include "core/state/quillmark.h"
 #include "core/text/text_reading.h"
-#include "core/text/word_tally.h"
 #include "core/text/word_list.h"
+#include "core/text/word_tally.h"
 #include "platform/rounding.h"
 
 #include <vector>
@@ -194,19 +194,24 @@ DataLine SplitDataLine(const QString& line)
     return d;
 }
 
-int AnalyseSourceLines(Quillmark& q, int minLength, WordTally& words)
+void PrepareSourceLines(Quillmark& q)
 {
     if (q.RunInProgress)
         blankSpecialCharacters(q);
+    // Lines are changed only where they hold double blanks, so that the
+    // others stay shared with OriginalLines.
+    for (qsizetype f = 0; f < q.SourceLines.size(); ++f)
+        if (std::as_const(q.SourceLines)[f].contains(QStringLiteral("  ")))
+            q.SourceLines[f].replace(QStringLiteral("  "), QStringLiteral(" "));
+}
+
+int AnalyseSourceLines(Quillmark& q, int minLength, WordTally& words)
+{
     const WordSpelling spelling = spellingOf(q);
     const qsizetype total = q.SourceLines.size();
     int occurrences = 0;
     int sinceMessages = 0;
     for (qsizetype f = 0; f < total; ++f) {
-        // Lines are changed only where they hold double blanks, so that the
-        // others stay shared with OriginalLines.
-        if (std::as_const(q.SourceLines)[f].contains(QStringLiteral("  ")))
-            q.SourceLines[f].replace(QStringLiteral("  "), QStringLiteral(" "));
         const QString& line = std::as_const(q.SourceLines)[f];
         // The text part ends at the first colon; every blank ends a word, and
         // so does the end of the text part.

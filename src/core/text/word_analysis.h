@@ -32,6 +32,11 @@ DataLine SplitDataLine(const QString& line);
 // blanks, an optional sign and decimal digits, nothing after them.
 bool parseWholeNumber(QStringView text, int* value);
 
+// Readies SourceLines for AnalyseSourceLines: during a run the special
+// characters become blanks; each pair of blanks becomes one (a single pass,
+// so three blanks become two). Lines without either are left alone.
+void PrepareSourceLines(Quillmark& q);
+
 // Splits and filters the words of SourceLines: a plain text's words are
 // counted into `words`, a data text's lines go into FrequencyList (unsorted;
 // finishing is left to the caller). Returns the number of accepted word

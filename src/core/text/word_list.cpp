@@ -102,12 +102,44 @@ void makeFrequencyLines(Quillmark& q, const WordTally& words, std::vector<Counte
         q.FrequencyList.append(frequencyLine(c.count, words.spelling(c.entry)));
 }
 
+int caseModeOf(const Quillmark& q)
+{
+    return q.RadioBtn1.checked() ? 1 : q.RadioBtn3.checked() ? 3 : 2;
+}
+
+// Takes the list of the last count when it counted the same readied lines
+// with the same settings: the count would give the same list again.
+bool reuseLastCount(Quillmark& q)
+{
+    const TextState::WordCount& last = q.LastWordCount;
+    // A minimum length up to the shortest word counted accepts the same
+    // words (the list's finishing sets it so), unless the count had to lower it.
+    const int minLength = q.WordCutBar.position();
+    const bool lowered = last.finalMinLength != last.minLength;
+    const bool sameWords =
+        minLength == last.minLength || (!lowered && minLength >= last.minLength && minLength <= last.shortest);
+    if (!last.valid || !sameWords || last.caseMode != caseModeOf(q) || last.dataText != q.IsDataText ||
+        last.preparedLines != q.SourceLines)
+        return false;
+    q.SourceLines = last.finalLines;
+    if (lowered)
+        q.WordCutBar.setPosition(last.finalMinLength);
+    q.FrequencyList = last.frequencyList;
+    return true;
+}
+
 void buildFromText(Quillmark& q)
 {
+    PrepareSourceLines(q);
+    if (reuseLastCount(q))
+        return;
+    TextState::WordCount count{true, q.SourceLines, q.WordCutBar.position(), caseModeOf(q), q.IsDataText};
     // A plain text with fewer than two words is analysed again with a shorter
     // minimum length, down to 1.
     WordTally words;
-    for (;;) {
+    for (bool first = true;; first = false) {
+        if (!first)
+            PrepareSourceLines(q);
         words.clear();
         q.FrequencyList.clear();
         const int minLength = q.WordCutBar.position();
@@ -125,6 +157,17 @@ void buildFromText(Quillmark& q)
         sortList(q.FrequencyList);
     else
         makeFrequencyLines(q, words, counted);
+    count.finalLines = q.SourceLines;
+    count.finalMinLength = q.WordCutBar.position();
+    count.shortest = count.finalMinLength;
+    if (!q.FrequencyList.isEmpty()) {
+        qsizetype shortest = q.FrequencyList.first().size();
+        for (const QString& line : std::as_const(q.FrequencyList))
+            shortest = std::min(shortest, line.size());
+        count.shortest = static_cast<int>(shortest - 9);
+    }
+    count.frequencyList = q.FrequencyList;
+    q.LastWordCount = std::move(count);
 }
 
 void setAmountMaximum(Quillmark& q)
@@ -152,7 +195,8 @@ void finishFrequencyList(Quillmark& q)
             longestIndex = i;
     }
     q.WordCutBar.setPosition(std::max<int>(1, static_cast<int>(shortest - 9)));
-    q.BendText.setText(WordForDrawing(frequencyLineWord(q.FrequencyList[longestIndex])));
+    // Only the part that is drawn is copied: the longest word may be huge.
+    q.BendText.setText(WordForDrawing(q.FrequencyList[longestIndex].mid(9, kMaxDrawnWordLength + 1)));
     setAmountMaximum(q);
     q.Label5.setText(q.lang.interface(21) + QStringLiteral(": %1").arg(q.UniqueWordCount));
     q.StatusPanel.setText(q.lang.interface(61));

@@ -81,8 +81,7 @@ std::size_t WordTable::add(std::string_view key, std::uint64_t hash, std::uint64
 
 std::size_t WordTable::add(const ShortKey& key, std::uint64_t hash, std::uint64_t count)
 {
-    return place(key, std::string_view(reinterpret_cast<const char*>(key.bytes.data() + 1), key.bytes[0]), hash,
-                 count);
+    return place(key, std::string_view(reinterpret_cast<const char*>(key.bytes.data() + 1), key.bytes[0]), hash, count);
 }
 
 std::size_t WordTable::place(const ShortKey& head, std::string_view key, std::uint64_t hash, std::uint64_t count)

@@ -67,7 +67,7 @@ public:
     void clear();
 
 private:
-    static constexpr unsigned char kLongKey = 0xFF; // the length byte of a longer key's head
+    static constexpr unsigned char kLongKey = 0xFF;               // the length byte of a longer key's head
     static constexpr std::uint64_t kSeed = 0x9E3779B97F4A7C15ull; // the golden ratio in 64 bits
     static constexpr std::uint64_t kMultiplier = 0xD6E8FEB86659FD93ull;
 

@@ -29,9 +29,9 @@ public:
     void clear();
 
 private:
-    WordTable m_table;              // keyed by the word lower-cased, as UTF-16 units
+    WordTable m_table;                // keyed by the word lower-cased, as UTF-16 units
     std::vector<QString> m_spellings; // by entry
-    std::u16string m_key;           // scratch for the key of the word being added
+    std::u16string m_key;             // scratch for the key of the word being added
 };
 
 } // namespace qm

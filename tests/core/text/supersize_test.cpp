@@ -159,7 +159,15 @@ TEST_F(Supersize, SmallPiecesAndTwoThreadsMatchTheReference)
     // them one of 250 KB, and UTF-16 units cross the piece borders.
     q().SuperBlockBytes = 100001;
     QByteArray text;
-    const char* words[] = {"Ähre", "äHRE", "sea's", "Sea", "ocean", "wave", "Wave", "über", "x",
+    const char* words[] = {"Ähre",
+                           "äHRE",
+                           "sea's",
+                           "Sea",
+                           "ocean",
+                           "wave",
+                           "Wave",
+                           "über",
+                           "x",
                            "\xF0\x9D\x92\x9C"
                            "bc",
                            "\xEF\xAC\x81x"};

@@ -115,6 +115,41 @@ TEST_F(WordCounting, ARunCountsTheWordsLeftWhenPunctuationIsRemoved)
     EXPECT_EQ(q().FrequencyList, (QStringList{"00000003 hello", "00000003 World"}));
 }
 
+TEST_F(WordCounting, TheSameLinesWithTheSameSettingsAreCountedOnce)
+{
+    // A count of these short texts shows "Sorting..." once (the status bar
+    // keeps it through the second step); a count that is taken over shows nothing.
+    auto counted = [this] { return statusPanelLog().count(QStringLiteral("Sorting...")); };
+    q().CBEx4.setChecked(true);
+    host.statusLog.clear();
+    ASSERT_TRUE(readLines({"Red  red green", "blue   Blue red"}));
+    const QStringList asRead{"00000001 green", "00000002 Blue", "00000003 red"};
+    EXPECT_EQ(q().FrequencyList, asRead);
+    EXPECT_EQ(counted(), 1);
+
+    // No special character in the text: the run's start finds the same lines.
+    runWordSteps();
+    EXPECT_EQ(q().FrequencyList, asRead);
+    EXPECT_EQ(counted(), 1);
+    // The double blanks went the way a count takes them: one pass, three blanks become two.
+    EXPECT_EQ(q().SourceLines, (QStringList{"Red red green", "blue  Blue red"}));
+
+    // Another setting, or other lines, are counted again.
+    q().RadioBtn1.setChecked(true);
+    runWordSteps();
+    EXPECT_EQ(q().FrequencyList, (QStringList{"00000001 GREEN", "00000002 BLUE", "00000003 RED"}));
+    EXPECT_EQ(counted(), 2);
+    q().RadioBtn2.setChecked(true);
+    ASSERT_TRUE(readLines({"Red, red green", "blue Blue red."}));
+    EXPECT_EQ(counted(), 3);
+    runWordSteps();
+    EXPECT_EQ(q().FrequencyList, asRead) << "the run removes the punctuation read with the text";
+    EXPECT_EQ(counted(), 4);
+    runWordSteps();
+    EXPECT_EQ(q().FrequencyList, asRead);
+    EXPECT_EQ(counted(), 4) << "a second run on the same lines";
+}
+
 TEST_F(WordCounting, DataTextsKeepOneLinePerDataLineInStableOrder)
 {
     ASSERT_TRUE(readLines({"beta: 3", "Alpha:3", "alpha:3", "gamma~ray: 7", "beta:1", "big cat:4", "x:9"}));

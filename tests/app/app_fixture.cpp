@@ -11,6 +11,8 @@ namespace qm::test {
 PressedButton TestHost::messageBox(const QString& text, MessageKind, MessageButtons buttons)
 {
     messages.append(text);
+    if (onDialog)
+        onDialog();
     if (!answers.empty()) {
         const PressedButton a = answers.front();
         answers.pop_front();
@@ -24,6 +26,8 @@ PressedButton TestHost::messageBox(const QString& text, MessageKind, MessageButt
 std::optional<FileChoice> TestHost::openFileDialog(const FileDialogRequest&)
 {
     ++fileDialogs;
+    if (onDialog)
+        onDialog();
     if (fileAnswers.empty())
         return std::nullopt;
     auto a = fileAnswers.front();

@@ -29,6 +29,9 @@ public:
     int fileDialogs = 0; // open and save dialogs asked for
     // Runs at every processMessages() after the events ran.
     std::function<void()> onProcessMessages;
+    // Runs when a message box or an open or save dialog is asked for, as the
+    // dialog would show.
+    std::function<void()> onDialog;
 
     PressedButton messageBox(const QString& text, MessageKind, MessageButtons buttons) override;
     std::optional<FileChoice> openFileDialog(const FileDialogRequest&) override;

@@ -2,17 +2,18 @@
 
 #include "app/host/file_filter.h"
 #include "app/host/progress_window.h"
+#include "app/window/widget_captions.h"
 #include "core/lang/language_texts.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
-#include <QUrl>
 
 namespace qm {
 
@@ -54,37 +55,48 @@ QMessageBox::Icon iconOf(MessageKind kind)
     return QMessageBox::NoIcon;
 }
 
-QString initialPath(const FileDialogRequest& request)
-{
-    if (request.fileName.isEmpty())
-        return request.initialFolder;
-    if (QDir::isAbsolutePath(request.fileName) || request.initialFolder.isEmpty())
-        return request.fileName;
-    return QDir(request.initialFolder).filePath(request.fileName);
-}
-
 // Runs a file dialog for a request; the chosen filter's 1-based entry comes back.
 std::optional<FileChoice> runFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(parent, request.title, initialPath(request));
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    const QStringList filters = QtFileFilters(request.filter);
-    if (!filters.isEmpty()) {
-        dialog.setNameFilters(filters);
-        dialog.selectNameFilter(filters.value(std::max(0, request.filterIndex - 1), filters.first()));
-    }
-    if (mode == QFileDialog::AcceptSave && !request.confirmOverwrite)
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(parent, request, mode);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
+    const QStringList filters = dialog->nameFilters();
     FileChoice choice;
-    choice.path = dialog.selectedFiles().first();
-    choice.filterIndex = std::max(1, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1);
+    choice.path = dialog->selectedFiles().first();
+    choice.filterIndex = std::max(1, static_cast<int>(filters.indexOf(dialog->selectedNameFilter())) + 1);
     return choice;
 }
 
 } // namespace
+
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const FileDialogRequest& request,
+                                            QFileDialog::AcceptMode mode)
+{
+    QString folder = request.initialFolder;
+    QString name = request.fileName;
+    if (QDir::isAbsolutePath(name)) {
+        folder = QFileInfo(name).absolutePath();
+        name = QFileInfo(name).fileName();
+    }
+    // A folder that does not exist would turn up as a file name in the dialog:
+    // the dialog starts at home instead.
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    auto dialog = std::make_unique<QFileDialog>(parent, request.title, folder);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    const QStringList filters = QtFileFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog->setNameFilters(filters);
+        dialog->selectNameFilter(filters.value(std::max(0, request.filterIndex - 1), filters.first()));
+    }
+    if (mode == QFileDialog::AcceptSave && !request.confirmOverwrite)
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    if (!name.isEmpty())
+        dialog->selectFile(name);
+    return dialog;
+}
 
 PressedButton QtHost::messageBox(const QString& text, MessageKind kind, MessageButtons buttons)
 {
@@ -98,10 +110,15 @@ PressedButton QtHost::messageBox(const QString& text, MessageKind kind, MessageB
         box.addButton(QMessageBox::Ok)->setText(dialogText(9, box.button(QMessageBox::Ok)->text()));
         box.addButton(QMessageBox::Cancel)->setText(dialogText(1, box.button(QMessageBox::Cancel)->text()));
         break;
-    case MessageButtons::YesNo:
-        box.addButton(QMessageBox::Yes);
-        box.addButton(QMessageBox::No);
+    case MessageButtons::YesNo: {
+        const auto named = [this](const char* key, const QString& fallback) {
+            const QString own = m_captions ? m_captions->text(QLatin1String(key)) : QString();
+            return own.isEmpty() ? fallback : own;
+        };
+        box.addButton(QMessageBox::Yes)->setText(named("YesBtn", box.button(QMessageBox::Yes)->text()));
+        box.addButton(QMessageBox::No)->setText(named("NoBtn", box.button(QMessageBox::No)->text()));
         break;
+    }
     }
     const int pressed = box.exec();
     switch (pressed) {
@@ -206,7 +223,28 @@ void QtHost::showPicture(const QImage& picture)
 
 void QtHost::openWithDefaultProgram(const QString& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    auto* opener = new QProcess(&m_openers);
+    opener->setProgram(m_opener);
+    opener->setArguments({path});
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    const auto failed = [this, opener, path] {
+        opener->deleteLater();
+        const QString text = m_captions ? m_captions->text(QStringLiteral("OpenFailedMsg")) : QString();
+        messageBox((text.isEmpty() ? QStringLiteral("No program on this computer could open %1") : text).arg(path),
+                   MessageKind::Warning, MessageButtons::Ok);
+    };
+    QObject::connect(opener, &QProcess::finished, &m_openers, [opener, failed](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || code != 0)
+            failed();
+        else
+            opener->deleteLater();
+    });
+    QObject::connect(opener, &QProcess::errorOccurred, &m_openers, [failed](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            failed();
+    });
+    opener->start();
 }
 
 void QtHost::processMessages()

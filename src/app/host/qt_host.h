@@ -7,9 +7,12 @@
 
 #include "core/host.h"
 
+#include <QFileDialog>
+#include <QObject>
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -17,6 +20,7 @@ namespace qm {
 
 class LanguageTexts;
 class ProgressWindow;
+class WidgetCaptions;
 
 class QtHost : public UiHost {
 public:
@@ -27,6 +31,11 @@ public:
     void setParentWindow(QWidget* parent) { m_parent = parent; }
     // The language of the dialog texts (Cancel, OK, the progress title); may be null.
     void setLanguage(const LanguageTexts* texts) { m_lang = texts; }
+    // The texts of the language's section "captions" (the message of an opening
+    // that failed); may be null.
+    void setCaptions(const WidgetCaptions* captions) { m_captions = captions; }
+    // The program that opens files, folders and addresses ("xdg-open").
+    void setOpener(const QString& program) { m_opener = program; }
 
     std::function<void(const QString& field, const QString& text)> statusSink;
     std::function<void(const QImage& picture)> pictureSink;
@@ -45,6 +54,9 @@ public:
 
     void statusChanged(const QString& field, const QString& text) override;
     void showPicture(const QImage& picture) override;
+    // Opens a file or folder (a path) or an address ("https://...", "mailto:...")
+    // with the desktop's program for it. When none answers - no opener, or it
+    // ends with a failure - a warning names what could not be opened.
     void openWithDefaultProgram(const QString& path) override;
     void processMessages() override;
 
@@ -61,7 +73,15 @@ private:
     QPointer<QWidget> m_parent;
     const LanguageTexts* m_lang = nullptr;
     QPointer<ProgressWindow> m_progress;
+    const WidgetCaptions* m_captions = nullptr;
+    QString m_opener = QStringLiteral("xdg-open");
+    QObject m_openers; // parent of the opener processes still running
 };
+
+// The file dialog of a request, not yet shown: it starts in the request's folder,
+// or at home when that folder does not exist, with the proposed name filled in.
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const FileDialogRequest& request,
+                                            QFileDialog::AcceptMode mode);
 
 // The message box's text in Qt's form: the design writes "\r" or "\r\n" for a
 // line break.

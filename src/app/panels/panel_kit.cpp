@@ -10,11 +10,14 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace qm {
@@ -174,6 +177,22 @@ QBoxLayout* panelColumn(QWidget* owner)
     layout->setContentsMargins(5, 3, 5, 3);
     layout->setSpacing(3);
     return layout;
+}
+
+int panelMinimumWidth(const QWidget* panel)
+{
+    // New texts mark their layouts for a new size only step by step through
+    // posted events: mark them all now, so the size is the size of these texts.
+    for (QLayout* layout : panel->findChildren<QLayout*>())
+        layout->invalidate();
+    if (panel->layout())
+        panel->layout()->invalidate();
+    int width = panel->minimumSizeHint().width();
+    const auto* area = qobject_cast<const QScrollArea*>(panel);
+    if (area && area->widget() && area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        width = std::max(width, area->widget()->minimumSizeHint().width() + 2 * area->frameWidth() +
+                                    area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area));
+    return width;
 }
 
 QBoxLayout* panelRow()

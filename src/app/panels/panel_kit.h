@@ -91,4 +91,8 @@ void addSliderRow(QBoxLayout* layout, QWidget* caption, QSlider* slider);
 QBoxLayout* panelColumn(QWidget* owner);
 QBoxLayout* panelRow();
 
+// The width a panel needs for its texts: a scroll area that does not scroll
+// sideways needs its page's width, its frame and a vertical scroll bar.
+int panelMinimumWidth(const QWidget* panel);
+
 } // namespace qm

@@ -36,6 +36,7 @@ QGroupBox* maskGroup(PanelKit& kit)
 {
     Quillmark& q = kit.q;
     QGroupBox* box = kit.group(QStringLiteral("Picture as a mask"));
+    box->setObjectName(QStringLiteral("PictureMaskGroup"));
     PanelKit in(q, kit.binder, box);
     QBoxLayout* column = panelColumn(box);
     QBoxLayout* checks = panelRow();
@@ -45,7 +46,9 @@ QGroupBox* maskGroup(PanelKit& kit)
     QSlider* gray = in.slider(q.GrayPointBar);
     // The masks are made again when the grey point is let go, not at every step.
     QObject::connect(gray, &QSlider::sliderReleased, gray, [&q] { GrayPointBarMouseUp(q); });
-    addSliderRow(column, new QLabel(QStringLiteral("50% Graypoint"), box), gray);
+    auto* grayLabel = new QLabel(QStringLiteral("50% Graypoint"), box);
+    grayLabel->setObjectName(QStringLiteral("GrayPointLbl"));
+    addSliderRow(column, grayLabel, gray);
     return box;
 }
 
@@ -61,7 +64,9 @@ QWidget* buildPicturePanel(Quillmark& q, ControlBinder& binder, QWidget* parent)
     picture->setFrameShape(QFrame::StyledPanel);
     picture->setMinimumHeight(140);
     column->addWidget(picture, 1);
-    column->addWidget(kit.commandButton(0, QStringLiteral("Open picture"), [&q] { OpenPicture(q); }));
+    QPushButton* open = kit.commandButton(0, QStringLiteral("Open picture"), [&q] { OpenPicture(q); });
+    open->setObjectName(QStringLiteral("OpenPictureBtn"));
+    column->addWidget(open);
     column->addWidget(coloursGroup(kit));
     column->addWidget(maskGroup(kit));
     return panel;

@@ -20,8 +20,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSplitter>
+#include <QTimer>
 
 namespace qm {
 
@@ -64,7 +66,8 @@ QGroupBox* analysisGroup(PanelKit& kit)
 QGroupBox* charactersGroup(PanelKit& kit)
 {
     Quillmark& q = kit.q;
-    QGroupBox* box = kit.group(QString());
+    QGroupBox* box = kit.group(QStringLiteral("Special characters"));
+    box->setObjectName(QStringLiteral("CharactersGroup"));
     PanelKit in(q, kit.binder, box);
     QBoxLayout* column = panelColumn(box);
     auto* groups = new QGridLayout;
@@ -92,7 +95,8 @@ QGroupBox* charactersGroup(PanelKit& kit)
 QGroupBox* sourceGroup(PanelKit& kit)
 {
     Quillmark& q = kit.q;
-    QGroupBox* box = kit.group(QString());
+    QGroupBox* box = kit.group(QStringLiteral("Source"));
+    box->setObjectName(QStringLiteral("SourceGroup"));
     PanelKit in(q, kit.binder, box);
     QBoxLayout* column = panelColumn(box);
     QBoxLayout* url = panelRow();
@@ -125,8 +129,6 @@ QWidget* controlsColumn(PanelKit& kit)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(300);
-    scroll->setMaximumWidth(330);
     auto* page = new QWidget(scroll);
     PanelKit in(kit.q, kit.binder, page);
     QBoxLayout* column = panelColumn(page);
@@ -136,12 +138,18 @@ QWidget* controlsColumn(PanelKit& kit)
     column->addWidget(sourceGroup(in));
     column->addStretch();
     scroll->setWidget(page);
+    // As wide as its texts need in the current language (and the scroll bar):
+    // nothing is cut off, the grids take the rest.
+    const auto fit = [scroll] { scroll->setFixedWidth(std::max(300, panelMinimumWidth(scroll))); };
+    // Again once the window gave every widget its text, and at every language change.
+    kit.onLanguageChange(scroll, [scroll, fit] { QTimer::singleShot(0, scroll, fit); });
     return scroll;
 }
 
-void addMenuEntry(QMenu* menu, const QString& text, std::function<void()> command)
+void addMenuEntry(QMenu* menu, const char* name, const QString& text, std::function<void()> command)
 {
     QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
     if (command)
         QObject::connect(action, &QAction::triggered, menu, [command] { command(); });
     else
@@ -152,13 +160,16 @@ QGroupBox* overviewGroup(PanelKit& kit)
 {
     Quillmark& q = kit.q;
     QGroupBox* box = kit.group(QStringLiteral("Overview of placed words"));
+    box->setObjectName(QStringLiteral("OverviewGroup"));
     auto* grid = new GridView(q.StringGrid, kit.binder, box, GridEditing::Editable);
-    grid->setFallbackHeaders({QStringLiteral("nr."), panelText(q, 233, QStringLiteral("word")),
-                              panelText(q, 79, QStringLiteral("rank")), panelText(q, 234, QStringLiteral("size")),
-                              QStringLiteral("x")});
+    kit.onLanguageChange(grid, [grid, &q] {
+        grid->setFallbackHeaders({QStringLiteral("nr."), panelText(q, 233, QStringLiteral("word")),
+                                  panelText(q, 79, QStringLiteral("rank")), panelText(q, 234, QStringLiteral("size")),
+                                  QStringLiteral("x")});
+    });
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* menu = new QMenu(grid);
-    addMenuEntry(menu, QStringLiteral("Save frequency data"), [&q] { SaveFrequencyData(q); });
+    addMenuEntry(menu, "SaveFrequencyData1", QStringLiteral("Save frequency data"), [&q] { SaveFrequencyData(q); });
     QObject::connect(grid, &QWidget::customContextMenuRequested, menu,
                      [grid, menu](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
     QBoxLayout* column = panelColumn(box);
@@ -170,16 +181,22 @@ QGroupBox* frequencyGroup(PanelKit& kit, const TextPageHooks& hooks)
 {
     Quillmark& q = kit.q;
     QGroupBox* box = kit.group(QStringLiteral("Words analysis"));
+    box->setObjectName(QStringLiteral("AnalysisGroup"));
     auto* grid = new GridView(q.FreqGrid, kit.binder, box);
-    grid->setFallbackHeaders({QStringLiteral("nr."), panelText(q, 233, QStringLiteral("word")), QStringLiteral("len"),
-                              panelText(q, 79, QStringLiteral("rank"))});
+    kit.onLanguageChange(grid, [grid, &q] {
+        grid->setFallbackHeaders({QStringLiteral("nr."), panelText(q, 233, QStringLiteral("word")),
+                                  QStringLiteral("len"), panelText(q, 79, QStringLiteral("rank"))});
+    });
     grid->setHeaderClick(1, [&q](int column) { FreqGridHeaderClick(q, column); });
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* menu = new QMenu(grid);
     menu->setObjectName(QStringLiteral("FreqGridMenu"));
-    addMenuEntry(menu, QStringLiteral("Open source file in Notepad"), hooks.openNotepad);
-    addMenuEntry(menu, panelText(q, 210, QStringLiteral("Save as frequency file")),
-                 [&q] { SaveFreqFile(q, q.CurrentTextEncoding); });
+    addMenuEntry(menu, "OpenInNotepad1", QStringLiteral("Open source file in Notepad"), hooks.openNotepad);
+    QAction* saveFreq = menu->addAction(QString());
+    saveFreq->setObjectName(QStringLiteral("SaveFreqFile1"));
+    QObject::connect(saveFreq, &QAction::triggered, menu, [&q] { SaveFreqFile(q, q.CurrentTextEncoding); });
+    kit.onLanguageChange(
+        menu, [saveFreq, &q] { saveFreq->setText(panelText(q, 210, QStringLiteral("Save as frequency file"))); });
     QObject::connect(grid, &QWidget::customContextMenuRequested, menu,
                      [grid, menu](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
     QBoxLayout* column = panelColumn(box);

@@ -52,7 +52,9 @@ QGroupBox* frameGroup(PanelKit& kit)
     size->addWidget(in.combo(q.VideoSizesBox), 1);
     column->addLayout(size);
     QBoxLayout* codec = panelRow();
-    codec->addWidget(new QLabel(QStringLiteral("Compression codec"), box));
+    auto* codecLabel = new QLabel(QStringLiteral("Compression codec"), box);
+    codecLabel->setObjectName(QStringLiteral("CodecLbl"));
+    codec->addWidget(codecLabel);
     codec->addWidget(in.combo(q.CodecBox), 1);
     column->addLayout(codec);
     column->addWidget(in.check(q.CBTest));
@@ -74,7 +76,9 @@ QGroupBox* motionGroup(PanelKit& kit)
     pulse->addWidget(in.slider(q.SizeVarBar), 1);
     column->addLayout(pulse);
     QBoxLayout* cycles = panelRow();
-    cycles->addWidget(new QLabel(QStringLiteral("Cycles"), box));
+    auto* cyclesLabel = new QLabel(QStringLiteral("Cycles"), box);
+    cyclesLabel->setObjectName(QStringLiteral("CyclesLbl"));
+    cycles->addWidget(cyclesLabel);
     cycles->addWidget(in.spin(q.CycleEdit));
     cycles->addStretch();
     cycles->addWidget(in.check(q.CBSyncSize));

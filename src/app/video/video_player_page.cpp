@@ -134,7 +134,6 @@ void VideoPlayerPage::refresh()
     // The buttons play a video; test mode steps through frame bitmaps with the bar.
     m_buttons->setVisible(!m_q.CBTest.checked());
     m_repeat->setChecked(player.repeatOn());
-    m_repeat->setToolTip(player.repeatOn() ? QStringLiteral("repeat") : QStringLiteral("repeatgray"));
     if (player.playing() && !m_timer->isActive()) {
         // One tick per frame (100-ns units to milliseconds), at least 10 ms apart.
         const qint64 ms = std::max<qint64>(10, player.timePerFrame() / 10000);

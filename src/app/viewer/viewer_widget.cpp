@@ -36,9 +36,13 @@ void ViewerWidget::setPicture(const QImage& picture)
 
 void ViewerWidget::setZoomPercent(int percent)
 {
+    // The picture point in the middle of the view stays there: a zoom keeps the
+    // centre, not the top left corner.
+    const QPointF centre = mapToScene(viewport()->rect().center());
     m_zoom = percent;
     const double scale = percent / 100.0;
     setTransform(QTransform::fromScale(scale, scale));
+    centerOn(centre);
     m_item->setTransformationMode(percent < 100 ? Qt::SmoothTransformation : Qt::FastTransformation);
 }
 

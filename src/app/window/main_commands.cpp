@@ -2,6 +2,7 @@
 // windows, and the short shell commands (folders, help, contact, about, skin).
 
 #include "app/host/qt_host.h"
+#include "app/panels/panel_kit.h"
 #include "app/viewer/viewer_actions.h"
 #include "app/viewer/viewer_page.h"
 #include "app/viewer/viewer_widget.h"
@@ -21,9 +22,7 @@
 #include "core/text/text_reading.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -75,7 +74,7 @@ void MainWindow::attachCommands()
     attachIfFree(q.Loadmask1, [&q](Control*) { LoadMaskCommand(q); });
     attachIfFree(q.Savevideo1, [&q](Control* s) { SaveVideoFile(q, s); });
     attachIfFree(q.Printpicture1, [&q](Control*) { PrintPictureCommand(q); });
-    attachIfFree(q.Help1, [](Control*) { QDesktopServices::openUrl(QUrl(kHelpPage)); });
+    attachIfFree(q.Help1, [&q](Control*) { q.host().openWithDefaultProgram(kHelpPage); });
     attachIfFree(q.Openmaskfolder1, [&q](Control*) { openFolder(q, q.folders.MasksFolder); });
     attachIfFree(q.Opensavefolder1, [&q](Control*) {
         const QString last = QFileInfo(q.SavePictureFileName).absolutePath();
@@ -101,8 +100,11 @@ void MainWindow::detachCommands()
 QWidget* MainWindow::panelFor(ToolPanel panel)
 {
     QPointer<QWidget>& slot = m_panels[panel];
-    if (!slot)
+    if (!slot) {
         slot = createToolPanel(panel, m_q, m_binder, m_parking);
+        // Its texts now, so that its size below is the size of its own language.
+        m_captions.applyTree(slot);
+    }
     return slot;
 }
 
@@ -116,6 +118,10 @@ void MainWindow::openPanel(PanelWindow*& window, bool& open, ToolPanel panel, co
         delete window;
         window = nullptr;
     }
+    QWidget* content = panelFor(panel);
+    // The design size, or more where the texts of the language need it.
+    const QSize size = toolPanelInfo(panel).designSize.expandedTo(
+        QSize(panelMinimumWidth(content), content->minimumSizeHint().height()));
     if (!window) {
         window = new PanelWindow(this);
         window->setObjectName(panel == ToolPanel::Preferences ? QStringLiteral("DataWindow")
@@ -123,11 +129,13 @@ void MainWindow::openPanel(PanelWindow*& window, bool& open, ToolPanel panel, co
         bool* flag = &open;
         window->onClosed = [flag] { *flag = false; };
         // Screen-centred, as the window is first shown.
-        window->setFixedSize(toolPanelInfo(panel).designSize);
+        window->setFixedSize(size);
         window->move(geometry().center() - window->rect().center());
     }
     open = true;
-    window->showPanel(panelFor(panel), title, toolPanelInfo(panel).designSize);
+    if (panel != ToolPanel::Preferences)
+        m_toolWindowPanel = panel;
+    window->showPanel(content, title, size);
 }
 
 void MainWindow::changeTab(ToolPanel panel)
@@ -165,6 +173,8 @@ void MainWindow::selectSkin(int index)
         return;
     m_q.SkinIndex = index;
     ApplySkin(index);
+    // Icons in the ink of the new skin.
+    applyIcons();
     // The viewer shows an empty area in the new button face; the picture is
     // redrawn on demand.
     m_viewerPage->viewer()->setPicture(QImage());
@@ -172,12 +182,11 @@ void MainWindow::selectSkin(int index)
 
 void MainWindow::chooseSkin()
 {
-    bool ok = false;
     const QString title = m_q.lang.interface(163).trimmed();
-    const QString chosen = QInputDialog::getItem(this, title.isEmpty() ? tr("Choose a skin") : title, QString(),
-                                                 SkinNames(), m_q.SkinIndex, false, &ok);
-    if (ok)
-        selectSkin(static_cast<int>(SkinNames().indexOf(chosen)));
+    SkinDialog dialog(title.isEmpty() ? QStringLiteral("Choose a skin") : title, SkinNames(), m_q.SkinIndex,
+                      m_q.lang.temporary(9), m_q.lang.temporary(1), this);
+    if (dialog.exec() == QDialog::Accepted)
+        selectSkin(dialog.chosenIndex());
 }
 
 void MainWindow::showAbout()
@@ -206,12 +215,17 @@ void MainWindow::contactUs()
     query.addQueryItem(QStringLiteral("subject"), m_q.lang.messages(2));
     query.addQueryItem(QStringLiteral("body"), m_q.lang.messages(1));
     mail.setQuery(query);
-    QDesktopServices::openUrl(mail);
+    m_q.host().openWithDefaultProgram(mail.toString(QUrl::FullyEncoded));
 }
 
 void MainWindow::openUrlCommand()
 {
-    const auto address = m_q.host().inputDialog(QStringLiteral("URL"), QStringLiteral("Web page:"), m_q.URL.text());
+    const auto named = [this](const char* key, const char* fallback) {
+        const QString text = m_captions.text(QLatin1String(key));
+        return text.isEmpty() ? QString::fromLatin1(fallback) : text;
+    };
+    const auto address =
+        m_q.host().inputDialog(named("URLDialog", "URL"), named("URLPrompt", "Web page:"), m_q.URL.text());
     if (!address || address->trimmed().isEmpty())
         return;
     m_q.URL.setText(address->trimmed());

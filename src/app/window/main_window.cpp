@@ -2,6 +2,8 @@
 
 #include "app/host/progress_window.h"
 #include "app/host/qt_host.h"
+#include "app/mask/mask_editor_page.h"
+#include "app/shell/app_icons.h"
 #include "app/shell/window_startup.h"
 #include "app/video/video_player_page.h"
 #include "app/viewer/key_rules.h"
@@ -11,6 +13,7 @@
 #include "app/window/panel_window.h"
 #include "app/window/skins.h"
 #include "core/engine/generation_run.h"
+#include "core/lang/language_file.h"
 #include "core/mask/mask_editor.h"
 #include "core/mask/picture_mask.h"
 #include "core/output/picture_export.h"
@@ -31,6 +34,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace qm {
@@ -49,27 +53,20 @@ const struct {
     {ToolPanel::Extra, &Controls::ExtraBtn},     {ToolPanel::Bended, &Controls::BendBtn},
 };
 
-QWidget* placeholderPage(const char* name, const QString& text, QWidget* parent)
-{
-    auto* page = new QWidget(parent);
-    page->setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(page);
-    auto* label = new QLabel(text, page);
-    label->setAlignment(Qt::AlignCenter);
-    label->setEnabled(false);
-    layout->addWidget(label);
-    return page;
-}
-
 } // namespace
 
 MainWindow::MainWindow(Quillmark& q, QtHost& host, QWidget* parent)
     : QMainWindow(parent), m_q(q), m_host(host), m_binder(q, this)
 {
     setObjectName(QStringLiteral("Form1"));
+    LoadAppResources();
+    setWindowIcon(ProgramIcon());
     ApplySkin(q.SkinIndex);
+    // Before any widget exists: each takes its text when it is first shown.
+    m_captions.load(LanguageFilePath(q));
     m_host.setParentWindow(this);
     m_host.setLanguage(&q.lang);
+    m_host.setCaptions(&m_captions);
     m_host.statusSink = [this](const QString& field, const QString& text) { showStatus(field, text); };
     m_host.pictureSink = [this](const QImage& picture) { m_viewerPage->showPicture(picture); };
 
@@ -85,8 +82,11 @@ MainWindow::MainWindow(Quillmark& q, QtHost& host, QWidget* parent)
     row->addWidget(buildPages(), 1);
     setCentralWidget(central);
     buildMenus();
+    buildToolBar();
     buildStatusBar();
     attachCommands();
+    applyIcons();
+    m_captions.applyTree(this);
 
     m_binder.onChange(q.WindowCaption, this, [this] { setWindowTitle(m_q.WindowCaption.text()); });
     setAcceptDrops(true);
@@ -110,6 +110,7 @@ MainWindow::~MainWindow()
     detachCommands();
     m_host.statusSink = nullptr;
     m_host.pictureSink = nullptr;
+    m_host.setCaptions(nullptr);
     m_host.setParentWindow(nullptr);
 }
 
@@ -154,7 +155,7 @@ QWidget* MainWindow::buildPages()
     m_pages->setDocumentMode(false);
     m_viewerPage = new ViewerPage(m_q, m_binder, m_pages);
     m_pages->addTab(m_viewerPage, QStringLiteral("Viewer"));
-    m_pages->addTab(placeholderPage("TabMask", QStringLiteral("Mask editor"), m_pages), QStringLiteral("Mask"));
+    m_pages->addTab(new MaskEditorPage(m_q, m_binder, m_pages), QStringLiteral("Mask"));
     QWidget* text = createTextPage(m_q, m_binder, m_pages);
     m_pages->addTab(text, QStringLiteral("Text"));
     m_videoPage = new VideoPlayerPage(m_q, m_binder, m_pages);
@@ -205,6 +206,8 @@ void MainWindow::buildStatusBar()
     auto* metric = new QComboBox(bar);
     metric->setObjectName(QStringLiteral("CBMetric"));
     metric->setFocusPolicy(Qt::NoFocus);
+    // As wide as its entries in every language ("Metric", "Metrisch").
+    metric->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_binder.bind(metric, m_q.CBMetric);
     bar->addPermanentWidget(metric);
     auto* date = new QLabel(bar);
@@ -235,8 +238,11 @@ void MainWindow::showDate()
 void MainWindow::startCommand(Control* sender)
 {
     Starting(m_q, sender);
-    if (m_q.PictureReady && !m_q.RunInProgress)
+    if (m_q.PictureReady && !m_q.RunInProgress) {
+        // The finished picture comes forward, whatever page was shown.
+        m_pages->setCurrentWidget(m_viewerPage);
         m_viewerPage->setZoom();
+    }
     // A run that made a video shows it on the player page.
     if (m_videoPage->takeNewVideo()) {
         const int page = m_pages->indexOf(m_videoPage);
@@ -328,7 +334,7 @@ void MainWindow::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
 }
 
-void MainWindow::formKeyDown(int key, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
+bool MainWindow::formKeyDown(int key, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
 {
     const QWidget* page = m_pages->currentWidget();
     const ShownPage shown = page == m_viewerPage                       ? ShownPage::Viewer
@@ -353,6 +359,7 @@ void MainWindow::formKeyDown(int key, Qt::KeyboardModifiers modifiers, Qt::Mouse
     if (a.ctrlMode)
         m_viewerPage->viewer()->setCtrlMode(true);
     m_viewerPage->setFactBoxActive(a.showFactBox);
+    return a.undoMask || a.undoViewer || a.openPicture || a.printPicture || a.savePicture;
 }
 
 void MainWindow::formKeyUp()
@@ -372,12 +379,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     // A key travels up from the focused control through its parents; it is
     // taken once, at its first receiver.
     const QEvent::Type type = event->type();
+    // Every widget of the program takes its language text as it is first shown.
+    if (type == QEvent::Polish && watched->isWidgetType())
+        m_captions.apply(static_cast<QWidget*>(watched));
     QWidget* first = QApplication::focusWidget();
     if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this && (watched == first || (!first && watched == this))) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (type == QEvent::KeyPress && !key->isAutoRepeat())
-            formKeyDown(key->key(), key->modifiers(), QGuiApplication::mouseButtons());
+        // A key that ran a command goes no further: on its way up through the
+        // parents it would meet a window that lost its focus to the command's
+        // dialog, and run the command again.
+        if (type == QEvent::KeyPress && !key->isAutoRepeat() &&
+            formKeyDown(key->key(), key->modifiers(), QGuiApplication::mouseButtons()))
+            return true;
         else if (type == QEvent::KeyRelease && !key->isAutoRepeat())
             formKeyUp();
     }

@@ -7,12 +7,14 @@
 
 #include "app/binding/control_binder.h"
 #include "app/panels/tool_panels.h"
+#include "app/window/widget_captions.h"
 #include "core/lang/language_menu.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -21,6 +23,7 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTimer;
+class QToolBar;
 
 namespace qm {
 
@@ -64,9 +67,19 @@ public:
     QTabWidget* pageControl() const { return m_pages; }
     class VideoPlayerPage* videoPage() const { return m_videoPage; }
     ControlBinder& binder() { return m_binder; }
-    // Handles a key press or release as the window's key preview does.
-    void formKeyDown(int key, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+    // Handles a key press or release as the window's key preview does; true when
+    // the key ran a command (undo, open, print, save).
+    bool formKeyDown(int key, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
     void formKeyUp();
+
+    // --- Texts and icons ---------------------------------------------------------------
+    // The texts of the widgets no control model carries (widget_captions.h).
+    const WidgetCaptions& captions() const { return m_captions; }
+    // Reads the current language's widget texts and gives them to every window.
+    void retranslate();
+    QToolBar* toolBar() const { return m_toolBar; }
+    // The folder of the language files, whose names the "Language" submenu lists.
+    QString languagesFolder() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -79,6 +92,9 @@ private:
     QWidget* buildTopicColumn();
     QWidget* buildPages();
     void buildMenus();
+    void buildToolBar();
+    // Gives menus, tool bar and topic buttons their icons in the skin's colours.
+    void applyIcons();
     void fillRecentTextMenu(QMenu* menu);
     void fillRecentExclusionMenu(QMenu* menu);
     void buildStatusBar();
@@ -115,6 +131,9 @@ private:
     bool m_activated = false;
     bool m_shutDown = false;
     bool m_erasingByShift = false; // Shift switched the mask pen to erasing
+    WidgetCaptions m_captions;
+    QToolBar* m_toolBar = nullptr;
+    std::optional<ToolPanel> m_toolWindowPanel; // the panel the tool window shows
 };
 
 } // namespace qm

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -24,9 +27,10 @@ namespace {
 constexpr Qt::WindowFlags kBuiltWindow =
     Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
 
-QLabel* verdanaLabel(const QString& text, QPoint at, QWidget* parent)
+QLabel* verdanaLabel(const char* name, const QString& text, QPoint at, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
     QFont font(QStringLiteral("Verdana"));
     font.setPointSize(10);
     label->setFont(font);
@@ -45,8 +49,9 @@ AboutWindow::AboutWindow(const QString& title, QWidget* parent) : QDialog(parent
     setWindowTitle(title);
     setFixedSize(400, 90);
     setCursor(Qt::PointingHandCursor);
-    verdanaLabel(QStringLiteral("Quillmark ") + VersionText(QString::fromLatin1(kProgramVersion)), {212, 28}, this);
-    verdanaLabel(QStringLiteral("\u00a9 Vantor Labs"), {226, 45}, this);
+    verdanaLabel("VersionLbl", QStringLiteral("Quillmark ") + VersionText(QString::fromLatin1(kProgramVersion)),
+                 {212, 28}, this);
+    verdanaLabel("MakerLbl", QStringLiteral("\u00a9 Vantor Labs"), {226, 45}, this);
 }
 
 void AboutWindow::paintEvent(QPaintEvent*)
@@ -105,6 +110,38 @@ StartupNotice::StartupNotice(const QString& line1, const QString& line2, const Q
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     setFixedSize(width, 100);
+}
+
+} // namespace qm
+
+namespace qm {
+
+SkinDialog::SkinDialog(const QString& title, const QStringList& skins, int current, const QString& okText,
+                       const QString& cancelText, QWidget* parent)
+    : QDialog(parent, kBuiltWindow), m_list(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("SkinDialog"));
+    setWindowTitle(title);
+    m_list->setObjectName(QStringLiteral("SkinList"));
+    m_list->addItems(skins);
+    m_list->setCurrentRow(std::clamp(current, 0, static_cast<int>(skins.size()) - 1));
+    m_list->setMinimumHeight(m_list->sizeHintForRow(0) * static_cast<int>(skins.size()) + 4);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    if (!okText.trimmed().isEmpty())
+        buttons->button(QDialogButtonBox::Ok)->setText(okText);
+    if (!cancelText.trimmed().isEmpty())
+        buttons->button(QDialogButtonBox::Cancel)->setText(cancelText);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(m_list, 1);
+    column->addWidget(buttons);
+}
+
+int SkinDialog::chosenIndex() const
+{
+    return m_list->currentRow();
 }
 
 } // namespace qm

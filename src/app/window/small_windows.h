@@ -43,3 +43,23 @@ private:
 };
 
 } // namespace qm
+
+class QListWidget;
+
+namespace qm {
+
+// The skin selection: the skins in a plain list (a click picks the entry under
+// the pointer, a double click picks it and closes), with OK and Cancel.
+class SkinDialog : public QDialog {
+    Q_OBJECT
+public:
+    SkinDialog(const QString& title, const QStringList& skins, int current, const QString& okText,
+               const QString& cancelText, QWidget* parent = nullptr);
+    int chosenIndex() const;
+    QListWidget* list() const { return m_list; }
+
+private:
+    QListWidget* m_list;
+};
+
+} // namespace qm

@@ -16,8 +16,12 @@ namespace {
 // Width in pixels of one patch of the colour strip on the viewer's edit panel.
 constexpr int kStripPatch = 20;
 
-void setVariationLabels(Quillmark& q, int n, int randomness)
+} // namespace
+
+void ShowVariationLabels(Quillmark& q)
 {
+    const int n = q.ColorsBar.position();
+    const int randomness = q.RandomBar.position();
     q.ColorsLbl.setText(q.lang.interface(12) + QStringLiteral(": %1").arg(n));
     // The randomness is shown on a scale of 0 to 10, as "%2.0f" does it.
     char scaled[16];
@@ -25,8 +29,6 @@ void setVariationLabels(Quillmark& q, int n, int randomness)
     q.RandomLbl.setText(q.lang.interface(28) + QStringLiteral(": ") + QString::fromLatin1(scaled));
     q.ColorDistanceLbl.setText(q.lang.interface(11) + QStringLiteral(": %1%").arg(q.ColorDistanceBar.position()));
 }
-
-} // namespace
 
 void DefineColors(Quillmark& q, Control* sender)
 {
@@ -62,7 +64,7 @@ void DefineColors(Quillmark& q, Control* sender)
     q.PaletteImg.setImage(preview);
     if (strip)
         q.EditImg.setImage(stripImage);
-    setVariationLabels(q, n, randomness);
+    ShowVariationLabels(q);
     if (strip)
         RedrawTagloom(q, nullptr);
 }

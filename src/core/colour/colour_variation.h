@@ -11,6 +11,9 @@ class Control;
 // With the variation on, the finished picture is recoloured at once.
 void DefineColors(Quillmark& q, Control* sender = nullptr);
 
+// Writes the captions of the variation's three bars in the current language.
+void ShowVariationLabels(Quillmark& q);
+
 // Handler of ColorBox, SchemeBox and CustomBox2: the variation and the scheme
 // exclude each other. With personal colours on, the finished picture is recoloured.
 void SelectColorSet(Quillmark& q, Control* sender);

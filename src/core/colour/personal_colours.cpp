@@ -61,12 +61,17 @@ QImage palettePicture(const Quillmark& q, std::vector<QRgb>* colours)
 
 } // namespace
 
+void ShowCustomColourCount(Quillmark& q)
+{
+    q.Label14.setText(QStringLiteral("%1: %2").arg(q.lang.interface(189)).arg(q.CustomBar.position()));
+}
+
 void CreateCustomColors(Quillmark& q, Control* sender)
 {
     (void)sender;
     q.CBDual.setChecked(false);
     const int n = q.CustomBar.position();
-    q.Label14.setText(QStringLiteral("%1: %2").arg(q.lang.interface(189)).arg(n));
+    ShowCustomColourCount(q);
     q.CustomImg24.setImage(BlankPreview(q.CustomImg24.designWidth(), q.CustomImg24.designHeight()));
     for (int i = 1; i <= n; ++i) {
         const int red = q.Random(255);
@@ -121,7 +126,7 @@ bool SaveCustomPalette(Quillmark& q)
     const QImage picture = palettePicture(q, &colours);
     QString error;
     if (!writeGif(path, picture, colours, &error)) {
-        MessageDlg(q, error, MessageKind::Error, MessageButtons::Ok);
+        ReportSaveFailure(q, error);
         return false;
     }
     if (q.GifColorBox.indexOf(name) < 0)

@@ -12,6 +12,9 @@ class Control;
 // With personal colours on, the finished picture is recoloured.
 void CreateCustomColors(Quillmark& q, Control* sender = nullptr);
 
+// Writes the caption of the number of personal colours in the current language.
+void ShowCustomColourCount(Quillmark& q);
+
 // A press at `x` pixels from the left of CustomImg24: the cell under it takes a
 // colour from the colour dialog (pure white is kept as 254, 254, 254). A press
 // on a cell border or beyond the last cell does nothing.

@@ -1,8 +1,12 @@
 #include "core/lang/language_file.h"
 
 #include "core/lang/caption_table.h"
+#include "core/shell/messages.h"
+#include "core/shell/program_folders.h"
 #include "core/state/quillmark.h"
 #include "platform/ini_file.h"
+
+#include <QFileInfo>
 
 namespace qm {
 
@@ -21,7 +25,78 @@ int ItalicBtnWidth(const LanguageTexts& texts)
     return 8 * static_cast<int>((texts.interface(4) + u' ').size());
 }
 
+QString NamedCaption(const IniFile& file, const QString& name)
+{
+    return file.readString(QLatin1String(kCaptionsSection), name);
+}
+
 namespace {
+
+// Gives a combo box new entry texts; it keeps the entry it shows, and its change
+// handler does not run (renaming entries is not a choice).
+void renameItems(ComboBox& box, const QStringList& items)
+{
+    const int shown = box.itemIndex();
+    Handler handler = std::move(box.onChange);
+    box.onChange = nullptr;
+    box.setItems(items);
+    box.setItemIndex(shown);
+    box.onChange = std::move(handler);
+}
+
+// Texts that the numbered sections do not carry come from the section
+// "captions", under the design name of their control. A combo box takes its
+// entries from there, separated by "|", and keeps the entry it shows. A missing
+// key leaves the control as it is.
+void applyNamedCaptions(Quillmark& q, const IniFile& file)
+{
+    for (Control* c : q.allControls()) {
+        const QString text = NamedCaption(file, c->name());
+        if (text.isEmpty())
+            continue;
+        if (auto* label = dynamic_cast<Label*>(c)) {
+            label->setText(text);
+        } else if (auto* combo = dynamic_cast<ComboBox*>(c)) {
+            QStringList items = text.split(u'|');
+            for (int i = static_cast<int>(items.size()); i < combo->count(); ++i)
+                items.append(combo->item(i)); // entries the language does not name keep theirs
+            renameItems(*combo, items);
+        } else {
+            c->setCaption(text);
+        }
+    }
+}
+
+// The column heads of the two word grids, once a list has filled them: the
+// language texts among them follow the language.
+void applyGridHeads(Quillmark& q)
+{
+    const LanguageTexts& t = q.lang;
+    if (q.StringGrid.rowCount() > 0 && !q.StringGrid.cell(1, 0).isEmpty()) {
+        q.StringGrid.setCell(1, 0, t.interface(233));
+        q.StringGrid.setCell(2, 0, t.interface(79));
+        q.StringGrid.setCell(3, 0, t.interface(234));
+        q.StringGrid.notifyChanged();
+    }
+    if (q.FreqGrid.rowCount() > 0 && !q.FreqGrid.cell(1, 0).isEmpty()) {
+        q.FreqGrid.setCell(1, 0, t.interface(233));
+        q.FreqGrid.setCell(3, 0, t.interface(79));
+        q.FreqGrid.notifyChanged();
+    }
+}
+
+// The mask list starts with "No mask" and ends with the mask editor's entry:
+// both follow the language, the mask names between them stay.
+void applyMaskListEnds(Quillmark& q)
+{
+    ComboBox& box = q.MaskBox;
+    if (box.count() < 2)
+        return;
+    QStringList items = box.items();
+    items.first() = q.lang.interface(62);
+    items.last() = q.lang.interface(63);
+    renameItems(box, items);
+}
 
 void applyCaptionTable(Quillmark& q)
 {
@@ -88,22 +163,66 @@ void applySizingLists(Quillmark& q)
 
 } // namespace
 
+namespace {
+
+// Why an existing language file cannot serve, or empty: it cannot be read, or
+// it holds none of the sections of a language file (binary garbage, another file).
+QString languageFileDamage(const QString& path, IniFile& file)
+{
+    QString error;
+    if (!file.load(path, &error))
+        return error;
+    for (const char* section : {"interface", "messages", "temporary", "educational", "printer", "hints"})
+        if (file.hasSection(QLatin1String(section)))
+            return {};
+    return QStringLiteral("it has none of the sections of a language file");
+}
+
+// The English file as installed with the program, for a damaged language file.
+IniFile installedEnglish()
+{
+    IniFile file;
+    for (const QString& folder : InstalledResourceFolders())
+        if (file.load(folder + QStringLiteral("/languages/English.lan")))
+            break;
+    return file;
+}
+
+} // namespace
+
 void ReadLanguageFile(Quillmark& q)
 {
     IniFile file;
-    file.load(LanguageFilePath(q)); // a missing file leaves every text empty
+    const QString path = LanguageFilePath(q);
+    // A missing file leaves every text empty; a damaged one is named, and the
+    // installed English texts stand in for it (its own texts cannot say so).
+    if (QFileInfo::exists(path)) {
+        const QString damage = languageFileDamage(path, file);
+        if (!damage.isEmpty()) {
+            file = installedEnglish();
+            MessageDlg(q,
+                       QStringLiteral("The language file \"%1\" is damaged (%2); the English texts are used.")
+                           .arg(path, damage),
+                       MessageKind::Warning, MessageButtons::Ok);
+        }
+    }
     q.lang.load(file);
+    applyNamedCaptions(q, file);
     applyCaptionTable(q);
     applyBuiltCaptions(q);
     applyStateCaptions(q);
     applySizingLists(q);
+    applyGridHeads(q);
+    applyMaskListEnds(q);
 }
 
 void ApplyMainHints(Quillmark& q)
 {
     for (const HintPair& p : MainHintTable())
-        if (Control* c = q.findControl(QLatin1String(p.control)))
+        if (Control* c = q.findControl(QLatin1String(p.control))) {
             c->setHint(q.lang.hint(p.hint));
+            c->notifyChanged(); // the widget shows the new hint now
+        }
 }
 
 } // namespace qm

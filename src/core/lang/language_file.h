@@ -4,8 +4,16 @@
 
 namespace qm {
 
+class IniFile;
 class LanguageTexts;
 class Quillmark;
+
+// The section of a language file that holds, under the design name of a control
+// or a widget, the texts the numbered sections do not carry.
+inline constexpr const char* kCaptionsSection = "captions";
+
+// The text of `name` in the section "captions"; empty when it has none.
+QString NamedCaption(const IniFile& file, const QString& name);
 
 // The current language file: LanguagesFolder/<LanguageName>.lan.
 QString LanguageFilePath(const Quillmark& q);

@@ -1,8 +1,12 @@
 #include "core/lang/language_menu.h"
 
+#include "core/colour/colour_variation.h"
+#include "core/colour/personal_colours.h"
 #include "core/lang/language_file.h"
 #include "core/mask/mask_library.h"
+#include "core/output/video_plan.h"
 #include "core/state/quillmark.h"
+#include "core/type/bend_controls.h"
 
 #include <QDir>
 
@@ -56,6 +60,14 @@ bool ReloadLanguage(Quillmark& q, std::vector<LanguageMenuItem>& menu, int posit
     ReadLanguageFile(q);
     ApplyMainHints(q);
     SizeShapeChange(q, nullptr);
+    // The captions other handlers built with numbers in them: in the new
+    // language at once, not only at their next change.
+    VidBarChange(q, nullptr);
+    ShowVariationLabels(q);
+    ShowCustomColourCount(q);
+    ShowBendLabels(q);
+    if (q.LineCount > 0)
+        q.Label3.setText(q.lang.interface(19) + QStringLiteral(": %1").arg(q.LineCount));
     return true;
 }
 

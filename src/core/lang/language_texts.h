@@ -38,8 +38,16 @@ public:
     QString hint(int key) const;
     QString dialogText(int key) const;
 
+    // The section "problems": messages that name what went wrong (a web page
+    // larger than the program reads, a file that is no project). Kept apart
+    // from the slot table; a language file from before a key existed gives the
+    // English text, so no message ever shows empty.
+    static constexpr int kProblemCount = 3;
+    QString problems(int key) const;
+
 private:
     std::array<QString, kSlotCount + 1> m_slots;
+    std::array<QString, kProblemCount + 1> m_problems;
     std::array<QString, kHintCount + 1> m_hints;
     std::array<QString, kDialogTextCount + 1> m_dialogTexts;
 };

@@ -5,13 +5,13 @@
 #include "core/text/byte_word_counter.h"
 #include "core/text/word_analysis.h"
 #include "core/text/word_table.h"
+#include "platform/atomic_save.h"
 #include "platform/rounding.h"
 #include "platform/text_codec.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTime>
 
@@ -220,18 +220,19 @@ std::vector<std::uint32_t> sortWords(Quillmark& q, const WordTable& counts)
     return sorted;
 }
 
-// Makes the output lines, with progress; false when stopped.
-bool makeLines(Quillmark& q, const WordTable& counts, const std::vector<std::uint32_t>& sorted, QByteArray* out)
+// Makes the output lines and writes them to `out` as they come, with progress;
+// false when stopped or when a write failed.
+bool makeLines(Quillmark& q, const WordTable& counts, const std::vector<std::uint32_t>& sorted, AtomicFile* out)
 {
     superLog(q, QStringLiteral("Counting words"));
     const size_t total = std::max<size_t>(sorted.size(), 1);
     int shownPercent = -1;
     for (size_t i = 0; i < sorted.size(); ++i) {
         const std::string_view word = counts.key(sorted[i]);
-        out->append(word.data(), qsizetype(word.size()));
-        out->append(": ");
-        out->append(QByteArray::number(qulonglong(counts.count(sorted[i]))));
-        out->append("\r\n");
+        out->write(QByteArrayView(word.data(), qsizetype(word.size())));
+        out->write(": ");
+        out->write(QByteArray::number(qulonglong(counts.count(sorted[i]))));
+        out->write("\r\n");
         if (i % 4096 == 0) {
             const int percent = roundEven(double(i) / double(total) * 100.0);
             q.ProgGauge.setPosition(percent);
@@ -240,7 +241,7 @@ bool makeLines(Quillmark& q, const WordTable& counts, const std::vector<std::uin
                 replaceLastLog(q, QStringLiteral("Counting words: %1%").arg(percent));
             }
             ProcessMessages(q);
-            if (!q.SuperRunning)
+            if (!q.SuperRunning || out->failed())
                 return false;
         }
     }
@@ -295,15 +296,22 @@ bool ProcessSuperFile(Quillmark& q)
     if (!counted || !q.SuperRunning)
         return false;
     const std::vector<std::uint32_t> sorted = sortWords(q, counts);
-    QByteArray out;
-    if (!makeLines(q, counts, sorted, &out))
+    // The output is streamed to a file of its own and replaces the old one only
+    // when complete: a stopped or failed run leaves the old file as it was.
+    AtomicFile out(superOutputPath(q.SuperFile));
+    bool written = out.open() && makeLines(q, counts, sorted, &out);
+    if (written) {
+        superLog(q, QStringLiteral("Creating frequencies data"));
+        q.ProgGauge.setPosition(0);
+        written = out.commit();
+    }
+    if (!written) {
+        if (!out.failed())
+            return false; // stopped
+        ReportSaveFailure(q, out.errorString());
+        q.SuperRunning = false;
         return false;
-    superLog(q, QStringLiteral("Creating frequencies data"));
-    q.ProgGauge.setPosition(0);
-    const QString outPath = superOutputPath(q.SuperFile);
-    QSaveFile save(outPath);
-    if (!save.open(QIODevice::WriteOnly) || save.write(out) != out.size() || !save.commit())
-        return fail(q, QStringLiteral("Cannot write file \"%1\": %2").arg(outPath, save.errorString()));
+    }
     superLog(q, QStringLiteral("Frequency data saved"));
     superLog(q, QStringLiteral("Done"));
     q.SuperRunning = false;

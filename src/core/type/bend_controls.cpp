@@ -8,6 +8,8 @@
 #include "core/type/font_lists.h"
 #include "platform/rounding.h"
 
+#include <QGuiApplication>
+
 #include <numbers>
 #include <optional>
 
@@ -96,16 +98,21 @@ void SelectBendType(Quillmark& q, Control*)
     UpdatePreview(q);
 }
 
+void ShowBendLabels(Quillmark& q)
+{
+    const int p1 = q.BendBar1.position();
+    q.BendLbl1.setText(labelText(q.lang.interface(165), p1 <= 100 ? p1 - 200 : p1));
+    q.BendLbl2.setText(labelText(q.lang.interface(166), q.BendBar2.position()));
+    q.BendLbl3.setText(labelText(q.lang.interface(167), q.BendBar3.position()));
+}
+
 void BendBarChange(Quillmark& q, Control*)
 {
     // A project being loaded keeps its own font: its bars are set while RedrawBusy holds.
     if (!q.RedrawBusy)
         SelectRandomFont(q);
     q.CanvasFont.family = FontNameAt(q, q.FontsBox.itemIndex());
-    const int p1 = q.BendBar1.position();
-    q.BendLbl1.setText(labelText(q.lang.interface(165), p1 <= 100 ? p1 - 200 : p1));
-    q.BendLbl2.setText(labelText(q.lang.interface(166), q.BendBar2.position()));
-    q.BendLbl3.setText(labelText(q.lang.interface(167), q.BendBar3.position()));
+    ShowBendLabels(q);
     if (q.BendText.text().size() < kPreviewTextLength)
         q.BendText.setText(q.BendText.text().leftJustified(kPreviewTextLength, u' '));
     if (q.FirstActivationDone)
@@ -133,7 +140,9 @@ QImage MakeBendPreview(const Quillmark& q)
 void UpdatePreview(Quillmark& q)
 {
     // Nothing is drawn that nobody sees: the window draws it when it shows it.
-    if (!q.FirstActivationDone || !q.BendPreviewShown)
+    // A command line command that draws nothing runs without a QGuiApplication:
+    // no fonts to draw with, and nobody to see the preview.
+    if (!q.FirstActivationDone || !q.BendPreviewShown || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
     q.Viewer32.setImage(MakeBendPreview(q));
 }

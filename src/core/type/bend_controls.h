@@ -25,6 +25,9 @@ void SelectBendType(Quillmark& q, Control* sender);
 // blanks to 12 characters, and the preview once the window has been shown.
 void BendBarChange(Quillmark& q, Control* sender);
 
+// Writes the captions of the three bending bars in the current language.
+void ShowBendLabels(Quillmark& q);
+
 // The preview: BendText (cut as a word is for drawing) bent with the checked
 // curve on a white 259 × 223 picture in the canvas font (size 24 or less, so
 // that the text is at most 28 pixels high), shown in Viewer32. Does nothing

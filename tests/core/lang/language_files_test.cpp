@@ -3,6 +3,7 @@
 
 #include "core/lang/caption_table.h"
 #include "core/lang/dialog_captions.h"
+#include "core/lang/language_file.h"
 #include "core/lang/language_texts.h"
 #include "platform/ini_file.h"
 
@@ -44,7 +45,8 @@ LanguageTexts loadLanguage(const QString& name)
 // The highest key each section may hold; a key beyond it would never be read.
 const std::map<QString, int> kSectionSizes = {{QStringLiteral("interface"), 249}, {QStringLiteral("messages"), 51},
                                               {QStringLiteral("temporary"), 30},  {QStringLiteral("educational"), 30},
-                                              {QStringLiteral("printer"), 10},    {QStringLiteral("hints"), 200}};
+                                              {QStringLiteral("printer"), 10},    {QStringLiteral("hints"), 200},
+                                              {QStringLiteral("problems"), 3}};
 
 TEST(LanguageFiles, AreUtf8WithCrLfLineEnds)
 {
@@ -67,6 +69,13 @@ TEST(LanguageFiles, HoldOnlyKnownSectionsAndKeysInRange)
         const IniFile file = readLanguage(QLatin1String(name));
         for (const QString& section : file.sections()) {
             SCOPED_TRACE(section.toStdString());
+            if (section == QLatin1String(kCaptionsSection)) {
+                // Texts under the design name of a control or widget.
+                static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+                for (const QString& key : file.keys(section))
+                    EXPECT_TRUE(identifier.match(key).hasMatch()) << "key " << key.toStdString();
+                continue;
+            }
             ASSERT_TRUE(kSectionSizes.count(section)) << "unknown section";
             for (const QString& key : file.keys(section)) {
                 bool ok = false;
@@ -91,7 +100,10 @@ TEST(LanguageFiles, EnglishAndGermanHaveTheSameKeysAndNoEmptyText)
 {
     const IniFile english = readLanguage(QStringLiteral("English"));
     const IniFile german = readLanguage(QStringLiteral("Deutsch"));
-    for (const auto& [section, size] : kSectionSizes) {
+    QStringList sections{QLatin1String(kCaptionsSection)};
+    for (const auto& entry : kSectionSizes)
+        sections.append(entry.first);
+    for (const QString& section : sections) {
         SCOPED_TRACE(section.toStdString());
         const QStringList en = english.keys(section);
         const QStringList de = german.keys(section);

@@ -3,7 +3,13 @@
 //     in MiB), reported in MB/s with the peak resident memory;
 //   - BuildWordList on a 5 MB text and ReadText of a 1 MB text.
 // The texts follow a Zipf-like law over a generated vocabulary, as real texts do.
+//
+// Usage: text_bench [SUPERSIZE_MIB]
+//        text_bench --read MB   only ReadText of a generated text of MB megabytes,
+//                               with the peak memory of the process (a process of its own,
+//                               so that the peak is this text's alone)
 
+#include "bench_sandbox.h"
 #include "core/quiet_host.h"
 #include "core/shell/program_folders.h"
 #include "core/state/quillmark.h"
@@ -105,15 +111,34 @@ struct ZipfText {
 
 } // namespace
 
+// ReadText of a generated text of `mb` megabytes: time and the peak memory.
+int readOnly(qm::Quillmark& q, ZipfText& gen, const QString& file, qint64 mb)
+{
+    gen.write(file, mb * 1000000);
+    const long before = peakMemoryMiB();
+    QElapsedTimer t;
+    t.start();
+    const double cpu0 = cpuSeconds();
+    const bool ok = qm::ReadText(q, file);
+    std::printf("ReadText: %lld MB, ok=%d, %lld lines, %d distinct words; wall %.2f s, processor %.2f s; peak memory "
+                "%ld MiB (%.1f times the text; %ld MiB before reading)\n",
+                (long long)mb, int(ok), (long long)q.SourceLines.size(), q.UniqueWordCount, t.elapsed() / 1000.0,
+                cpuSeconds() - cpu0, peakMemoryMiB(), double(peakMemoryMiB()) * 1048576.0 / (mb * 1e6), before);
+    return ok ? 0 : 1;
+}
+
 int main(int argc, char** argv)
 {
+    const BenchSandbox sandbox;
     QCoreApplication app(argc, argv);
-    const qint64 superMiB = argc > 1 ? QByteArray(argv[1]).toLongLong() : 1024;
     QTemporaryDir dir;
     qm::QuietHost host(qm::PressedButton::Yes);
     qm::Quillmark q(host);
     q.folders = qm::ResolveProgramFolders();
     ZipfText gen(200000);
+    if (argc > 2 && QByteArray(argv[1]) == "--read")
+        return readOnly(q, gen, dir.filePath(QStringLiteral("read.txt")), QByteArray(argv[2]).toLongLong());
+    const qint64 superMiB = argc > 1 ? QByteArray(argv[1]).toLongLong() : 1024;
 
     {
         const QString file = dir.filePath(QStringLiteral("big.txt"));
@@ -149,9 +174,8 @@ int main(int argc, char** argv)
         t.start();
         const double cpu0 = cpuSeconds();
         qm::BuildWordList(q);
-        std::printf("BuildWordList: 5 MB, %lld lines, %lld words, %d distinct; wall %.3f s, processor %.3f s\n",
-                    (long long)lines.size(), (long long)q.WordTokens.size(), q.UniqueWordCount, t.elapsed() / 1000.0,
-                    cpuSeconds() - cpu0);
+        std::printf("BuildWordList: 5 MB, %lld lines, %d distinct words; wall %.3f s, processor %.3f s\n",
+                    (long long)lines.size(), q.UniqueWordCount, t.elapsed() / 1000.0, cpuSeconds() - cpu0);
     }
     {
         const QString file = dir.filePath(QStringLiteral("book.txt"));

@@ -98,10 +98,19 @@ IniFile::Section* IniFile::findSection(const QString& name)
 
 const IniFile::Line* IniFile::findLine(const Section& s, const QString& key)
 {
-    for (const Line& l : s.lines)
-        if (!l.key.isEmpty() && sameName(l.key, key))
-            return &l;
-    return nullptr;
+    if (!s.indexed) {
+        s.keyLines.clear();
+        for (std::size_t i = 0; i < s.lines.size(); ++i) {
+            if (s.lines[i].key.isEmpty())
+                continue;
+            const QString folded = s.lines[i].key.toCaseFolded();
+            if (!s.keyLines.contains(folded))
+                s.keyLines.insert(folded, i);
+        }
+        s.indexed = true;
+    }
+    const auto found = s.keyLines.constFind(key.toCaseFolded());
+    return found == s.keyLines.cend() ? nullptr : &s.lines[*found];
 }
 
 bool IniFile::hasSection(const QString& section) const
@@ -165,11 +174,15 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         const_cast<Line*>(found)->value = value;
         return;
     }
-    // New keys go after the section's last key, before trailing blank lines.
+    // New keys go after the section's last key, before trailing blank lines;
+    // only those blank lines move, so the other keys keep their lines.
     auto pos = s->lines.end();
     while (pos != s->lines.begin() && std::prev(pos)->key.isEmpty() && std::prev(pos)->raw.trimmed().isEmpty())
         --pos;
+    const std::size_t line = static_cast<std::size_t>(pos - s->lines.begin());
     s->lines.insert(pos, Line{key, value, {}});
+    if (s->indexed)
+        s->keyLines.insert(key.toCaseFolded(), line);
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value)
@@ -188,6 +201,7 @@ void IniFile::deleteKey(const QString& section, const QString& key)
     if (!s)
         return;
     std::erase_if(s->lines, [&](const Line& l) { return !l.key.isEmpty() && sameName(l.key, key); });
+    s->indexed = false;
 }
 
 } // namespace qm

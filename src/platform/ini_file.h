@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,11 @@ private:
     struct Section {
         QString name;
         std::vector<Line> lines;
+        // The line of each key (case-folded; the first of duplicates), made at
+        // the first look-up, so that reading every key of a long section costs
+        // its length, not its length squared.
+        mutable QHash<QString, std::size_t> keyLines;
+        mutable bool indexed = false;
     };
 
     const Section* findSection(const QString& name) const;

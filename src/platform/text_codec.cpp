@@ -3,6 +3,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cstdint>
+#include <cstring>
+
 namespace qm {
 
 namespace {
@@ -27,17 +30,26 @@ bool startsWith(const QByteArray& b, std::initializer_list<unsigned char> prefix
     return true;
 }
 
-bool isAscii(const QByteArray& b)
+bool isAscii(QByteArrayView b)
 {
-    for (char c : b)
-        if (static_cast<unsigned char>(c) >= 0x80)
+    const char* p = b.data();
+    const qsizetype n = b.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, p + i, 8);
+        if (eight & 0x8080808080808080ull)
+            return false;
+    }
+    for (; i < n; ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80)
             return false;
     return true;
 }
 
 } // namespace
 
-bool isValidUtf8(const QByteArray& bytes)
+bool isValidUtf8(QByteArrayView bytes)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
@@ -45,7 +57,12 @@ bool isValidUtf8(const QByteArray& bytes)
     while (i < n) {
         const unsigned char c = p[i];
         if (c < 0x80) {
-            ++i;
+            // Runs of ASCII are passed eight bytes at a time.
+            std::uint64_t eight = 0;
+            if (i + 8 <= n && (std::memcpy(&eight, p + i, 8), (eight & 0x8080808080808080ull) == 0))
+                i += 8;
+            else
+                ++i;
             continue;
         }
         int extra;
@@ -147,6 +164,57 @@ QStringList splitLines(const QString& text)
     if (start < n)
         lines.append(QString(p + start, n - start));
     return lines;
+}
+
+DecodedLines decodeTextLines(const QByteArray& bytes)
+{
+    DecodedLines result;
+    const bool utf16 = startsWith(bytes, {0xFF, 0xFE}) || startsWith(bytes, {0xFE, 0xFF});
+    const bool bom8 = startsWith(bytes, {0xEF, 0xBB, 0xBF});
+    const QByteArrayView body = QByteArrayView(bytes).sliced(bom8 ? 3 : 0);
+    // Byte encodings split at the CR and LF bytes, which never occur inside a
+    // UTF-8 sequence; anything else is decoded whole first.
+    // A second byte-order mark is dropped by the whole decoding only.
+    const bool bomTwice = bom8 && body.startsWith("\xEF\xBB\xBF");
+    if (utf16 || bomTwice || (bom8 && !isValidUtf8(body))) {
+        const DecodedText decoded = decodeText(bytes);
+        result.lines = splitLines(decoded.text);
+        result.encoding = decoded.encoding;
+        result.hasNul = decoded.text.contains(QChar(u'\0'));
+        return result;
+    }
+    if (bom8)
+        result.encoding = TextEncoding::Utf8Bom;
+    else if (isAscii(bytes))
+        result.encoding = TextEncoding::Ascii;
+    else
+        result.encoding = isValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    result.hasNul = body.contains('\0');
+    auto decode = [&result](const char* p, qsizetype n) {
+        switch (result.encoding) {
+        case TextEncoding::Ascii:
+            return QString::fromLatin1(p, n);
+        case TextEncoding::Windows1252:
+            return decodeWindows1252(p, n);
+        default:
+            return QString::fromUtf8(p, n);
+        }
+    };
+    const char* p = body.data();
+    const qsizetype n = body.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = p[i];
+        if (c == '\r' || c == '\n') {
+            result.lines.append(decode(p + start, i - start));
+            if (c == '\r' && i + 1 < n && p[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        result.lines.append(decode(p + start, n - start));
+    return result;
 }
 
 QByteArray encodeLines(const QStringList& lines, TextEncoding encoding)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,15 @@ DecodedText decodeText(const QByteArray& bytes);
 // Splits at CR LF, LF or CR. A final line end does not make an extra empty line.
 QStringList splitLines(const QString& text);
 
+// decodeText and splitLines in one step, the same lines without the whole
+// decoded text in memory at once: a text needs little more than its lines.
+struct DecodedLines {
+    QStringList lines;
+    TextEncoding encoding = TextEncoding::Ascii;
+    bool hasNul = false; // the text holds a NUL character: not a text file
+};
+DecodedLines decodeTextLines(const QByteArray& bytes);
+
 // Joins lines with CR LF after each line and encodes them (UTF-16 and BOM'd UTF-8
 // get their byte-order mark; Ascii and Utf8 are written as UTF-8 without one;
 // Windows1252 maps unencodable characters to '?').
@@ -38,7 +48,7 @@ QByteArray encodeLines(const QStringList& lines, TextEncoding encoding = TextEnc
 // "Unicode Big-Endian" or "UTF-8".
 QString encodingName(TextEncoding encoding);
 
-bool isValidUtf8(const QByteArray& bytes);
+bool isValidUtf8(QByteArrayView bytes);
 QString decodeWindows1252(const char* data, qsizetype size);
 QByteArray encodeWindows1252(const QString& text);
 

@@ -73,5 +73,26 @@ TEST_F(ToolWindowTest, PreferencesOpenBesideTheToolWindow)
     EXPECT_EQ(w.toolWindow()->windowTitle(), q().lang.interface(245).trimmed());
 }
 
+TEST_F(ToolWindowTest, TheBendPreviewIsDrawnWhileItIsShown)
+{
+    MainWindow& w = window();
+    w.show();
+    settle();
+    q().Viewer32.setImage(QImage());
+    q().BendBar1.setPosition(q().BendBar1.position() + 1);
+    EXPECT_TRUE(q().Viewer32.image().isNull()) << "no window shows the preview yet";
+
+    q().BendBtn.click();
+    settle();
+    ASSERT_NE(w.toolWindow(), nullptr);
+    EXPECT_FALSE(q().Viewer32.image().isNull()) << "drawn when its panel comes into view";
+
+    w.toolWindow()->close();
+    settle();
+    q().Viewer32.setImage(QImage());
+    q().BendBar1.setPosition(q().BendBar1.position() + 1);
+    EXPECT_TRUE(q().Viewer32.image().isNull()) << "not drawn once its panel is closed";
+}
+
 } // namespace
 } // namespace qm::test

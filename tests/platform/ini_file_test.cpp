@@ -24,6 +24,22 @@ TEST(IniFile, LooksUpSectionsAndKeysIgnoringCase)
     EXPECT_EQ(ini.readString("Nope", "Var1", "def"), "def");
 }
 
+TEST(IniFile, LookUpsStayRightAsKeysAreWrittenAndDeleted)
+{
+    IniFile ini = IniFile::fromBytes("[Fonts]\r\nFont 1=A\r\nfont 1=B\r\nÄrger=C\r\n\r\n");
+    EXPECT_EQ(ini.readString("fonts", "FONT 1"), "A");
+    EXPECT_EQ(ini.readString("fonts", "ärger"), "C") << "case is ignored beyond ASCII too";
+    ini.writeString("Fonts", "Font10", "D");
+    ini.writeString("Fonts", "font 1", "E");
+    EXPECT_EQ(ini.readString("Fonts", "FONT10"), "D");
+    EXPECT_EQ(ini.readString("Fonts", "Font 1"), "E");
+    EXPECT_EQ(ini.readString("Fonts", "Ärger"), "C") << "a new key before the blank line moves no other key";
+    ini.deleteKey("Fonts", "FONT 1");
+    EXPECT_EQ(ini.readString("Fonts", "Font 1", "gone"), "gone") << "both duplicates are deleted";
+    EXPECT_EQ(ini.readString("Fonts", "Font10"), "D");
+    EXPECT_EQ(ini.toBytes(), QByteArray("[Fonts]\r\n\xC3\x84rger=C\r\nFont10=D\r\n\r\n"));
+}
+
 TEST(IniFile, ReadsNumbersAndBooleansLikeTheWindowsFunctions)
 {
     const IniFile ini = IniFile::fromBytes("[S]\na= 12 \nb=x1\nc=2\nd=0\ne=\n");

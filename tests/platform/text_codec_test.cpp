@@ -53,5 +53,66 @@ TEST(TextCodec, WrittenLinesReadBackInEveryEncoding)
     }
 }
 
+TEST(TextCodec, LinesDecodedOneByOneAreTheLinesOfTheWholeText)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList lines;
+        TextEncoding encoding;
+        bool hasNul;
+    } kCases[] = {
+        {"ascii, every line end", QByteArray("a b\r\nc\nd\re\r\n"), {"a b", "c", "d", "e"}, TextEncoding::Ascii, false},
+        {"utf-8",
+         QByteArray("caf\xC3\xA9\r\n\xF0\x9D\x84\x9E"),
+         {QStringLiteral("café"), QString::fromUtf8("\xF0\x9D\x84\x9E")},
+         TextEncoding::Utf8,
+         false},
+        {"utf-8 with mark",
+         QByteArray("\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\n\nx"),
+         {QStringLiteral("été"), "", "x"},
+         TextEncoding::Utf8Bom,
+         false},
+        {"utf-8 with mark and a bad byte",
+         QByteArray("\xEF\xBB\xBF"
+                    "a\xFF\nb"),
+         {QStringLiteral("a\uFFFD"), "b"},
+         TextEncoding::Utf8Bom,
+         false},
+        {"utf-8 with the mark twice",
+         QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                    "a\nb"),
+         {"a", "b"},
+         TextEncoding::Utf8Bom,
+         false},
+        {"windows-1252",
+         QByteArray("caf\xE9\r\n\x80"),
+         {QStringLiteral("café"), QStringLiteral("€")},
+         TextEncoding::Windows1252,
+         false},
+        {"utf-16 le",
+         QByteArray("\xFF\xFE"
+                    "a\0\r\0\n\0\xE9\0",
+                    10),
+         {"a", QStringLiteral("é")},
+         TextEncoding::Utf16LE,
+         false},
+        {"a NUL byte",
+         QByteArray("a\0b\nc", 5),
+         {QString(QStringLiteral("a")) + QChar(u'\0') + u'b', "c"},
+         TextEncoding::Ascii,
+         true},
+        {"nothing", QByteArray(), {}, TextEncoding::Ascii, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const DecodedLines d = decodeTextLines(c.bytes);
+        EXPECT_EQ(d.lines, c.lines);
+        EXPECT_EQ(d.encoding, c.encoding);
+        EXPECT_EQ(d.hasNul, c.hasNul);
+        EXPECT_EQ(d.lines, splitLines(decodeText(c.bytes).text)) << "the same as decoding the whole text";
+    }
+}
+
 } // namespace
 } // namespace qm

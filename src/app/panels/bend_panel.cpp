@@ -3,8 +3,10 @@
 #include "app/panels/panel_kit.h"
 #include "app/panels/widgets/image_label.h"
 #include "core/state/quillmark.h"
+#include "core/type/bend_controls.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +15,32 @@
 #include <QSlider>
 
 namespace qm {
+
+namespace {
+
+// The bend preview is drawn while the window shows it, and only then: a long
+// preview text costs time that nobody should wait for unseen.
+class PreviewVisibility : public QObject {
+public:
+    PreviewVisibility(Quillmark& q, QObject* preview) : QObject(preview), m_q(q) {}
+    ~PreviewVisibility() override { m_q.BendPreviewShown = false; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            m_q.BendPreviewShown = true;
+            UpdatePreview(m_q);
+        } else if (event->type() == QEvent::Hide) {
+            m_q.BendPreviewShown = false;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Quillmark& m_q;
+};
+
+} // namespace
 
 QWidget* buildBendPanel(Quillmark& q, ControlBinder& binder, QWidget* parent)
 {
@@ -38,6 +66,7 @@ QWidget* buildBendPanel(Quillmark& q, ControlBinder& binder, QWidget* parent)
     column->addWidget(kit.edit(q.BendText));
     ImageLabel* preview = kit.image(q.Viewer32, ImageFit::KeepProportions);
     preview->setFrameShape(QFrame::StyledPanel);
+    preview->installEventFilter(new PreviewVisibility(q, preview));
     column->addWidget(preview, 1);
     return panel;
 }

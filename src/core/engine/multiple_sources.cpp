@@ -7,6 +7,7 @@
 #include "core/output/video_maker.h"
 #include "core/shell/messages.h"
 #include "core/state/quillmark.h"
+#include "core/text/drawn_words.h"
 #include "core/text/exclusions.h"
 #include "core/text/text_reading.h"
 #include "core/text/word_list.h"
@@ -53,6 +54,7 @@ void chooseSourceWords(Quillmark& q, int source, std::vector<SourceWord>& out)
         ApplyExclusions(q);
     if (q.CBInvertChars.checked())
         InvertChosenWords(q);
+    CutChosenWordsForDrawing(q);
     for (int k = 1; k <= q.WordAmount; ++k)
         out.push_back({source, q.ChosenCounts[static_cast<size_t>(k)], q.ChosenWords[static_cast<size_t>(k)]});
 }

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 namespace qm {
 
@@ -295,17 +296,31 @@ void ApplyProject(Quillmark& q, const IniFile& file)
     const int amount = std::min(file.readInteger(kFonts, QStringLiteral("Amount"), 1),
                                 static_cast<int>(file.keys(kFonts).size()));
     if (amount > 1) {
+        // The font list's entries by name, and the lists set once at the end:
+        // a long font section costs its length, not its length times the lists.
+        QHash<QString, QList<int>> entries;
+        for (int i = 0; i < q.FontsSelBox.count(); ++i)
+            entries[q.FontsSelBox.item(i)].append(i);
+        QStringList names = q.SelFontsList.items();
+        QStringList indexes = q.SelIndexList.items();
         for (int k = 1; k <= amount; ++k) {
             const QString name =
                 file.readString(kFonts, QStringLiteral("Font%1").arg(k, 2), QStringLiteral("Arial"));
-            for (int i = 0; i < q.FontsSelBox.count(); ++i)
-                if (q.FontsSelBox.item(i) == name) {
-                    q.SelFontsList.append(name);
-                    q.SelIndexList.append(QString::number(i));
-                }
+            for (int i : entries.value(name)) {
+                names.append(name);
+                indexes.append(QString::number(i));
+            }
         }
-        q.SelFontsList.removeAt(0);
-        q.SelIndexList.removeAt(0);
+        const int selected = q.SelFontsList.itemIndex();
+        if (!names.isEmpty())
+            names.removeFirst();
+        if (!indexes.isEmpty())
+            indexes.removeFirst();
+        q.SelFontsList.setItems(names);
+        q.SelIndexList.setItems(indexes);
+        // The selection stays where it was, or on the last entry when the list got shorter.
+        if (selected >= static_cast<int>(names.size()))
+            q.SelFontsList.setItemIndex(static_cast<int>(names.size()) - 1);
     }
 
     for (int g = 0; g < 4; ++g)

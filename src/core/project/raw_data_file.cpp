@@ -7,6 +7,7 @@
 #include "core/project/raw_data_format.h"
 #include "core/shell/messages.h"
 #include "core/state/quillmark.h"
+#include "core/text/drawn_words.h"
 #include "core/type/font_choice.h"
 #include "platform/atomic_save.h"
 #include "platform/raw_cipher.h"
@@ -147,6 +148,23 @@ void findChosenEntries(Quillmark& q)
     }
 }
 
+// A word too long to be drawn whole (a damaged or crafted file) is cut as a
+// chosen word is, and the cut is noted.
+void cutLongWords(Quillmark& q)
+{
+    int cut = 0;
+    QString first;
+    for (TPlaced& e : q.PlacedWords) {
+        if (e.Text.size() <= kMaxDrawnWordLength)
+            continue;
+        if (cut++ == 0)
+            first = e.Text;
+        e.Text = WordForDrawing(e.Text);
+    }
+    if (cut > 0)
+        NoteWordsCutForDrawing(q, cut, first);
+}
+
 void refuse(Quillmark& q)
 {
     MessageDlg(q, q.lang.messages(40), MessageKind::Warning, MessageButtons::Ok);
@@ -194,6 +212,7 @@ bool ReadRawData(Quillmark& q)
     q.PlacedCount = static_cast<int>(q.PlacedWords.size()) - 1;
     q.BentCharCount = 0;
     findChosenEntries(q);
+    cutLongWords(q);
     fillOverviewRows(q);
     q.PictureReady = true;
     q.RestoringPicture = true;

@@ -2,7 +2,9 @@
 
 #include "core/shell/messages.h"
 #include "core/state/quillmark.h"
+#include "core/text/byte_word_counter.h"
 #include "core/text/word_analysis.h"
+#include "core/text/word_table.h"
 #include "platform/atomic_save.h"
 #include "platform/rounding.h"
 #include "platform/text_codec.h"
@@ -14,17 +16,16 @@
 #include <QTime>
 
 #include <algorithm>
-#include <string>
-#include <unordered_map>
+#include <cstdint>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 namespace qm {
 
 namespace {
-
-constexpr qint64 kChunkBytes = 1 << 20; // read and let messages through per mebibyte
-
-using WordCounts = std::unordered_map<std::u16string, qint64>;
 
 QString stamped(const QString& text)
 {
@@ -36,123 +37,147 @@ void replaceLastLog(Quillmark& q, const QString& text)
     q.SuperListBox.replaceLast(stamped(text));
 }
 
-// Splits decoded text into words at blanks and line ends, deletes the removal
-// characters, and counts each word lower-cased. A word may span pieces: the
-// buffer carries it over.
-class WordCounter {
-public:
-    explicit WordCounter(const QString& removal) : m_removal(0x10000, 0)
-    {
-        for (QChar c : removal)
-            m_removal[c.unicode()] = 1;
-    }
-
-    void feed(QStringView text)
-    {
-        for (QChar c : text) {
-            const char16_t u = c.unicode();
-            if (u == u' ' || u == u'\n' || u == u'\r') {
-                flush();
-                continue;
-            }
-            if (!m_removal[u])
-                m_word.push_back(asciiLowerChar(c).unicode());
-        }
-    }
-
-    void flush()
-    {
-        if (m_word.empty())
-            return;
-        auto it = m_counts.find(m_word);
-        if (it == m_counts.end())
-            m_counts.emplace(m_word, 1);
-        else
-            ++it->second;
-        m_word.clear();
-    }
-
-    void reset()
-    {
-        m_counts.clear();
-        m_word.clear();
-    }
-
-    WordCounts& counts() { return m_counts; }
-
-private:
-    std::vector<quint8> m_removal; // one flag per UTF-16 code
-    std::u16string m_word;
-    WordCounts m_counts;
-};
-
 enum class Coding { Unknown, Utf8Checked, Utf8Bom, Utf16LE, Utf16BE, Windows1252 };
 
-// The length of the longest prefix that ends on a whole UTF-8 sequence.
-qsizetype completeUtf8Prefix(const QByteArray& bytes)
-{
-    const qsizetype n = bytes.size();
-    for (qsizetype back = 1; back <= 3 && back <= n; ++back) {
-        const unsigned char c = static_cast<unsigned char>(bytes[n - back]);
-        if ((c & 0xC0) == 0x80)
-            continue; // a continuation byte: look further back
-        int length = 1;
-        if ((c & 0xE0) == 0xC0)
-            length = 2;
-        else if ((c & 0xF0) == 0xE0)
-            length = 3;
-        else if ((c & 0xF8) == 0xF0)
-            length = 4;
-        return length > back ? n - back : n;
+// The text of a file in pieces that begin and end at word borders, as UTF-8
+// or Windows-1252 bytes (a UTF-16 text is turned into UTF-8). A word longer
+// than a piece is carried on until its end.
+class WordBorderReader {
+public:
+    WordBorderReader(QFile& file, Coding coding, qint64 blockBytes)
+        : m_file(file), m_coding(coding), m_blockBytes(std::max<qint64>(blockBytes, 1)),
+          m_decoder(coding == Coding::Utf16BE ? QStringConverter::Utf16BE : QStringConverter::Utf16LE)
+    {
     }
-    return n;
+
+    // The next piece; empty at the end of the file. False on a read error.
+    bool next(std::string_view* piece)
+    {
+        // What followed the last border moves to the front.
+        if (m_taken > 0) {
+            std::memmove(m_data.get(), m_data.get() + m_taken, std::size_t(m_size - m_taken));
+            m_size -= m_taken;
+            m_taken = 0;
+        }
+        for (;;) {
+            const qint64 searched = m_size;
+            if (!readMore())
+                return false;
+            if (m_file.atEnd()) {
+                m_taken = m_size;
+                break;
+            }
+            for (qint64 i = m_size - 1; i >= searched && m_taken == 0; --i)
+                if (ByteWordCounter::isSeparator(m_data[i]))
+                    m_taken = i + 1;
+            if (m_taken > 0)
+                break;
+        }
+        *piece = std::string_view(m_data.get(), std::size_t(m_taken));
+        return true;
+    }
+
+    qint64 bytesRead() const { return m_read; }
+    QString errorString() const { return m_file.errorString(); }
+
+private:
+    char* room(qint64 bytes)
+    {
+        if (m_size + bytes > m_capacity) {
+            // Room for a piece and the usual short tail of the piece before;
+            // only a word longer than that makes it grow.
+            const qint64 capacity = std::max(2 * m_capacity, m_size + bytes + (1 << 20));
+            std::unique_ptr<char[]> data(new char[std::size_t(capacity)]);
+            std::memcpy(data.get(), m_data.get(), std::size_t(m_size));
+            m_data = std::move(data);
+            m_capacity = capacity;
+        }
+        return m_data.get() + m_size;
+    }
+
+    bool readMore()
+    {
+        if (m_coding == Coding::Utf16LE || m_coding == Coding::Utf16BE) {
+            QByteArray raw = m_file.read(m_blockBytes);
+            if (raw.isEmpty() && m_file.error() != QFileDevice::NoError)
+                return false;
+            if (m_read == 0)
+                raw.remove(0, 2); // the byte-order mark
+            m_read += raw.size();
+            const QByteArray utf8 = QString(m_decoder.decode(raw)).toUtf8();
+            std::memcpy(room(utf8.size()), utf8.constData(), std::size_t(utf8.size()));
+            m_size += utf8.size();
+            return true;
+        }
+        qint64 got = m_file.read(room(m_blockBytes), m_blockBytes);
+        if (got < 0)
+            return false;
+        if (m_read == 0 && m_coding == Coding::Utf8Bom) {
+            const qint64 mark = std::min<qint64>(3, got); // the byte-order mark
+            std::memmove(m_data.get() + m_size, m_data.get() + m_size + mark, std::size_t(got - mark));
+            m_read += mark;
+            got -= mark;
+        }
+        m_read += got;
+        m_size += got;
+        return true;
+    }
+
+    QFile& m_file;
+    Coding m_coding;
+    qint64 m_blockBytes;
+    QStringDecoder m_decoder;
+    std::unique_ptr<char[]> m_data; // read, from a word border on
+    qint64 m_capacity = 0;
+    qint64 m_size = 0;
+    qint64 m_taken = 0; // the front of the data handed out last
+    qint64 m_read = 0;  // bytes of the file
+};
+
+ByteCoding byteCodingOf(Coding coding)
+{
+    switch (coding) {
+    case Coding::Utf8Checked:
+        return ByteCoding::Utf8Checked;
+    case Coding::Windows1252:
+        return ByteCoding::Windows1252;
+    default:
+        return ByteCoding::Utf8Lenient;
+    }
 }
 
-// Reads the whole file once through the counter in the given coding. Returns
-// false when stopped or unreadable; sets *notUtf8 when the coding was the
-// checked UTF-8 and the bytes turned out not to be UTF-8.
-bool countFile(Quillmark& q, QFile& file, Coding coding, WordCounter& counter, bool* notUtf8, QString* error)
+// Reads the whole file once and counts its words into `counts`. Returns false
+// when stopped or unreadable; sets *notUtf8 when the coding was the checked
+// UTF-8 and the bytes turned out not to be UTF-8.
+bool countFile(Quillmark& q, QFile& file, Coding coding, const QString& removal, WordTable& counts, bool* notUtf8,
+               QString* error)
 {
-    counter.reset();
+    counts.clear();
+    WordTable second; // the counts of the second thread
     file.seek(0);
+    const ByteWordCounter counter(removal, byteCodingOf(coding));
+    WordBorderReader reader(file, coding, q.SuperBlockBytes);
     const qint64 total = std::max<qint64>(file.size(), 1);
-    qint64 done = 0;
     int shownPercent = -1;
-    QStringDecoder decoder(coding == Coding::Utf16LE   ? QStringConverter::Utf16LE
-                           : coding == Coding::Utf16BE ? QStringConverter::Utf16BE
-                                                       : QStringConverter::Utf8);
-    QByteArray carry;
-    bool first = true;
-    while (!file.atEnd()) {
-        QByteArray piece = file.read(kChunkBytes);
-        if (piece.isEmpty() && file.error() != QFileDevice::NoError) {
-            *error = QStringLiteral("Cannot read file \"%1\": %2").arg(file.fileName(), file.errorString());
+    for (;;) {
+        std::string_view piece;
+        if (!reader.next(&piece)) {
+            *error = QStringLiteral("Cannot read file \"%1\": %2").arg(file.fileName(), reader.errorString());
             return false;
         }
-        done += piece.size();
-        if (first) {
-            const int bom = coding == Coding::Utf8Bom                                  ? 3
-                            : (coding == Coding::Utf16LE || coding == Coding::Utf16BE) ? 2
-                                                                                       : 0;
-            piece.remove(0, std::min<qsizetype>(bom, piece.size()));
-            first = false;
-        }
-        if (coding == Coding::Utf8Checked) {
-            piece.prepend(carry);
-            const qsizetype whole = completeUtf8Prefix(piece);
-            carry = piece.mid(whole);
-            piece.truncate(whole);
-            if (!isValidUtf8(piece)) {
+        if (piece.empty() && file.atEnd())
+            break;
+        try {
+            if (!counter.countInTwo(piece, counts, second)) {
                 *notUtf8 = true;
                 return false;
             }
-            counter.feed(QString::fromUtf8(piece));
-        } else if (coding == Coding::Windows1252) {
-            counter.feed(decodeWindows1252(piece.constData(), piece.size()));
-        } else {
-            counter.feed(QString(decoder.decode(piece)));
+        } catch (const std::exception& e) { // out of memory, or more words than a table holds
+            *error = QStringLiteral("Cannot count the words of \"%1\": %2")
+                         .arg(file.fileName(), QString::fromLocal8Bit(e.what()));
+            return false;
         }
-        const int percent = roundEven(double(done) / double(total) * 100.0);
+        const int percent = roundEven(double(reader.bytesRead()) / double(total) * 100.0);
         if (percent != shownPercent) {
             shownPercent = percent;
             q.ProgGauge.setPosition(percent);
@@ -161,12 +186,10 @@ bool countFile(Quillmark& q, QFile& file, Coding coding, WordCounter& counter, b
         ProcessMessages(q);
         if (!q.SuperRunning)
             return false;
+        if (file.atEnd())
+            break;
     }
-    if (coding == Coding::Utf8Checked && !carry.isEmpty()) {
-        *notUtf8 = true;
-        return false;
-    }
-    counter.flush();
+    counts.merge(second);
     return true;
 }
 
@@ -183,33 +206,32 @@ Coding codingOf(QFile& file)
     return Coding::Utf8Checked;
 }
 
-using SortedWords = std::vector<std::pair<std::u16string, qint64>>;
-
-// The counted words in ascending order, logged as the sort of the whole list.
-SortedWords sortWords(Quillmark& q, WordCounts& counts)
+// The entries of the counted words in ascending order, logged as the sort of
+// the whole list.
+std::vector<std::uint32_t> sortWords(Quillmark& q, const WordTable& counts)
 {
     superLog(q, QStringLiteral("Word sorting started"));
-    SortedWords sorted;
-    sorted.reserve(counts.size());
-    for (auto& entry : counts)
-        sorted.emplace_back(entry.first, entry.second);
-    counts.clear();
-    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::uint32_t> sorted(counts.size());
+    for (std::size_t n = 0; n < sorted.size(); ++n)
+        sorted[n] = static_cast<std::uint32_t>(n);
+    std::sort(sorted.begin(), sorted.end(),
+              [&counts](std::uint32_t a, std::uint32_t b) { return utf16OrderLess(counts.key(a), counts.key(b)); });
     superLog(q, QStringLiteral("Word sorting completed (can take considerable time)"));
     return sorted;
 }
 
 // Makes the output lines and writes them to `out` as they come, with progress;
 // false when stopped or when a write failed.
-bool makeLines(Quillmark& q, const SortedWords& sorted, AtomicFile* out)
+bool makeLines(Quillmark& q, const WordTable& counts, const std::vector<std::uint32_t>& sorted, AtomicFile* out)
 {
     superLog(q, QStringLiteral("Counting words"));
     const size_t total = std::max<size_t>(sorted.size(), 1);
     int shownPercent = -1;
     for (size_t i = 0; i < sorted.size(); ++i) {
-        out->write(QString::fromStdU16String(sorted[i].first).toUtf8());
+        const std::string_view word = counts.key(sorted[i]);
+        out->write(QByteArrayView(word.data(), qsizetype(word.size())));
         out->write(": ");
-        out->write(QByteArray::number(sorted[i].second));
+        out->write(QByteArray::number(qulonglong(counts.count(sorted[i]))));
         out->write("\r\n");
         if (i % 4096 == 0) {
             const int percent = roundEven(double(i) / double(total) * 100.0);
@@ -259,25 +281,25 @@ bool ProcessSuperFile(Quillmark& q)
     superLog(q, QStringLiteral("Exclusions: ") + removal);
     superLog(q, QStringLiteral("Processing lines"));
     superLog(q, QStringLiteral("Line processing:"));
-    WordCounter counter(removal);
+    WordTable counts;
     QString error;
     bool notUtf8 = false;
     Coding coding = codingOf(file);
-    bool counted = countFile(q, file, coding, counter, &notUtf8, &error);
+    bool counted = countFile(q, file, coding, removal, counts, &notUtf8, &error);
     if (!counted && notUtf8) {
         // Not UTF-8 after all: the whole file is a Windows-1252 text.
         coding = Coding::Windows1252;
-        counted = countFile(q, file, coding, counter, &notUtf8, &error);
+        counted = countFile(q, file, coding, removal, counts, &notUtf8, &error);
     }
     if (!error.isEmpty())
         return fail(q, error);
     if (!counted || !q.SuperRunning)
         return false;
-    const SortedWords sorted = sortWords(q, counter.counts());
+    const std::vector<std::uint32_t> sorted = sortWords(q, counts);
     // The output is streamed to a file of its own and replaces the old one only
     // when complete: a stopped or failed run leaves the old file as it was.
     AtomicFile out(superOutputPath(q.SuperFile));
-    bool written = out.open() && makeLines(q, sorted, &out);
+    bool written = out.open() && makeLines(q, counts, sorted, &out);
     if (written) {
         superLog(q, QStringLiteral("Creating frequencies data"));
         q.ProgGauge.setPosition(0);

@@ -24,7 +24,8 @@ TextFileLines readTextFileLines(const QString& path, qint64 maxBytes)
                            .arg(file.size() / (1024 * 1024));
         return result;
     }
-    const QByteArray bytes = file.read(maxBytes + 1);
+    // A file of known size is read in one piece of its size; a pipe up to the limit.
+    QByteArray bytes = file.isSequential() ? file.read(maxBytes + 1) : file.readAll();
     if (bytes.size() > maxBytes) {
         result.error = QStringLiteral("The file \"%1\" is too large to be read as a text.").arg(path);
         return result;
@@ -33,12 +34,13 @@ TextFileLines readTextFileLines(const QString& path, qint64 maxBytes)
         result.error = QStringLiteral("Cannot read file \"%1\": %2").arg(path, file.errorString());
         return result;
     }
-    DecodedText decoded = decodeText(bytes);
-    if (decoded.text.contains(QChar(u'\0'))) {
+    DecodedLines decoded = decodeTextLines(bytes);
+    bytes = QByteArray(); // only the lines stay in memory
+    if (decoded.hasNul) {
         result.error = QStringLiteral("The file \"%1\" is not a text file.").arg(path);
         return result;
     }
-    result.lines = splitLines(decoded.text);
+    result.lines = std::move(decoded.lines);
     result.encoding = decoded.encoding;
     result.ok = true;
     return result;

@@ -20,8 +20,22 @@ struct TextState {
     bool TextDirty = false;  // SourceLines must be refreshed before the next run
     bool ExclusionsActive = false;
 
-    QStringList WordTokens;    // every accepted word occurrence, sorted
+    // The word occurrences are counted as they are read (one entry per distinct
+    // word) rather than kept and sorted, so there is no WordTokens list.
     QStringList FrequencyList; // "%8.8d %s" lines, ascending; the most frequent last
+    // The last count of the text: reading a text and the start of a run, or
+    // two runs, count the same lines with the same settings only once.
+    struct WordCount {
+        bool valid = false;
+        QStringList preparedLines; // SourceLines as the count found them, readied
+        int minLength = 0;         // WordCutBar before the count
+        int caseMode = 0;
+        bool dataText = false;
+        QStringList finalLines; // SourceLines after the count
+        int finalMinLength = 0; // WordCutBar after the count (lowered for a short text)
+        int shortest = 0;       // the length of the shortest word counted
+        QStringList frequencyList;
+    } LastWordCount;
     int UniqueWordCount = 0;
     bool WordListReady = false;
 
@@ -42,6 +56,10 @@ struct TextState {
     // Supersize texts.
     QString SuperFile;
     bool SuperRunning = false;
+    // The file is read, counted and the window's messages let through in
+    // pieces of this size: large enough to keep reading cheap, small enough
+    // for a live window (a few tens of milliseconds each).
+    qint64 SuperBlockBytes = 4LL << 20;
 };
 
 } // namespace qm

@@ -4,6 +4,7 @@
 #include "core/state/quillmark.h"
 #include "core/text/text_reading.h"
 #include "core/text/word_list.h"
+#include "core/text/word_tally.h"
 #include "platform/rounding.h"
 
 #include <vector>
@@ -42,13 +43,13 @@ bool isDataLine(const QString& line)
     return parseWholeNumber(trimBlanksAndControls(QStringView(line).mid(colon + 1)), &value);
 }
 
-QString convertCase(const Quillmark& q, const QString& s)
+WordSpelling spellingOf(const Quillmark& q)
 {
     if (q.RadioBtn1.checked())
-        return asciiUpper(s);
+        return WordSpelling::Capitals;
     if (q.RadioBtn3.checked())
-        return asciiLower(s);
-    return s;
+        return WordSpelling::LowerCase;
+    return WordSpelling::AsWritten;
 }
 
 void showLineProgress(Quillmark& q, qsizetype lineNumber, qsizetype lineCount)
@@ -57,20 +58,43 @@ void showLineProgress(Quillmark& q, qsizetype lineNumber, qsizetype lineCount)
         ShowProgress(q, roundEven(double(lineNumber) / double(lineCount) * 100.0));
 }
 
-// Replaces every special character by a blank, in the whole text.
+// Replaces every special character by a blank, in the whole text. A line
+// without one is left alone, so it stays shared with OriginalLines.
 void blankSpecialCharacters(Quillmark& q)
 {
     const QString special = q.PuncEdit.text();
     if (special.isEmpty())
         return;
-    for (QString& line : q.SourceLines)
-        for (QChar c : special)
-            line.replace(c, u' ');
+    std::vector<bool> isSpecial(0x10000, false);
+    for (QChar c : special)
+        isSpecial[c.unicode()] = true;
+    auto firstSpecial = [&isSpecial](const QString& line) {
+        const auto* p = reinterpret_cast<const char16_t*>(line.utf16());
+        for (qsizetype i = 0; i < line.size(); ++i)
+            if (isSpecial[p[i]])
+                return i;
+        return qsizetype(-1);
+    };
+    for (qsizetype f = 0; f < q.SourceLines.size(); ++f) {
+        const qsizetype first = firstSpecial(std::as_const(q.SourceLines)[f]);
+        if (first < 0)
+            continue;
+        QString& line = q.SourceLines[f];
+        QChar* p = line.data();
+        for (qsizetype i = first; i < line.size(); ++i)
+            if (isSpecial[p[i].unicode()])
+                p[i] = u' ';
+    }
 }
 
-QString joinedWord(QStringView word)
+// A data line's word as counted: in the case mode, "~" standing for a blank.
+QString dataWord(QStringView word, WordSpelling spelling)
 {
     QString w = word.toString();
+    if (spelling == WordSpelling::Capitals)
+        w = asciiUpper(w);
+    else if (spelling == WordSpelling::LowerCase)
+        w = asciiLower(w);
     w.replace(u'~', u' ');
     return w;
 }
@@ -170,28 +194,40 @@ DataLine SplitDataLine(const QString& line)
     return d;
 }
 
-int AnalyseSourceLines(Quillmark& q, int minLength)
+void PrepareSourceLines(Quillmark& q)
 {
     if (q.RunInProgress)
         blankSpecialCharacters(q);
+    // Lines are changed only where they hold double blanks, so that the
+    // others stay shared with OriginalLines.
+    for (qsizetype f = 0; f < q.SourceLines.size(); ++f)
+        if (std::as_const(q.SourceLines)[f].contains(QStringLiteral("  ")))
+            q.SourceLines[f].replace(QStringLiteral("  "), QStringLiteral(" "));
+}
+
+int AnalyseSourceLines(Quillmark& q, int minLength, WordTally& words)
+{
+    const WordSpelling spelling = spellingOf(q);
     const qsizetype total = q.SourceLines.size();
     int occurrences = 0;
     int sinceMessages = 0;
     for (qsizetype f = 0; f < total; ++f) {
-        QString& stored = q.SourceLines[f];
-        stored.replace(QStringLiteral("  "), QStringLiteral(" "));
-        const DataLine d = SplitDataLine(convertCase(q, stored));
-        const QStringView text(d.text);
+        const QString& line = std::as_const(q.SourceLines)[f];
+        // The text part ends at the first colon; every blank ends a word, and
+        // so does the end of the text part.
+        const qsizetype colon = line.indexOf(u':');
+        const QStringView text = colon < 0 ? QStringView(line) : QStringView(line).left(colon);
         QStringView lastWord;
         qsizetype start = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text[i] != u' ')
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && text[i] != u' ')
                 continue;
             lastWord = text.mid(start, i - start);
             start = i + 1;
             if (lastWord.size() < minLength)
                 continue;
-            q.WordTokens.append(joinedWord(lastWord));
+            if (!q.IsDataText)
+                words.add(lastWord, spelling);
             ++occurrences;
             if (++sinceMessages >= kMessageInterval) {
                 ProcessMessages(q);
@@ -199,8 +235,12 @@ int AnalyseSourceLines(Quillmark& q, int minLength)
             }
         }
         if (q.IsDataText) {
-            if (lastWord.size() >= minLength)
-                q.FrequencyList.append(frequencyLine(d.count, joinedWord(lastWord)));
+            if (lastWord.size() >= minLength) {
+                int count = 0;
+                if (colon < 0 || !parseWholeNumber(QStringView(line).mid(colon + 1), &count))
+                    count = 0;
+                q.FrequencyList.append(frequencyLine(count, dataWord(lastWord, spelling)));
+            }
             if (++sinceMessages >= kMessageInterval) {
                 ProcessMessages(q);
                 sinceMessages = 0;

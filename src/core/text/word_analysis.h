@@ -9,6 +9,7 @@
 namespace qm {
 
 class Quillmark;
+class WordTally;
 
 // The characters removed from the text at a run: the checked special-character
 // groups, then the free group, without blanks (and without colons in a data text).
@@ -31,10 +32,16 @@ DataLine SplitDataLine(const QString& line);
 // blanks, an optional sign and decimal digits, nothing after them.
 bool parseWholeNumber(QStringView text, int* value);
 
-// Splits, filters and counts the words of SourceLines into WordTokens and
-// FrequencyList (unsorted finishing is left to the caller). Returns the number of
-// accepted word occurrences.
-int AnalyseSourceLines(Quillmark& q, int minLength);
+// Readies SourceLines for AnalyseSourceLines: during a run the special
+// characters become blanks; each pair of blanks becomes one (a single pass,
+// so three blanks become two). Lines without either are left alone.
+void PrepareSourceLines(Quillmark& q);
+
+// Splits and filters the words of SourceLines: a plain text's words are
+// counted into `words`, a data text's lines go into FrequencyList (unsorted;
+// finishing is left to the caller). Returns the number of accepted word
+// occurrences.
+int AnalyseSourceLines(Quillmark& q, int minLength, WordTally& words);
 
 // Fills UsedChars with one line holding every distinct character of SourceLines
 // in code order (line feeds left out).

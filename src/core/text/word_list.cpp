@@ -2,8 +2,10 @@
 
 #include "core/shell/messages.h"
 #include "core/state/quillmark.h"
+#include "core/text/drawn_words.h"
 #include "core/text/exclusions.h"
 #include "core/text/word_analysis.h"
+#include "core/text/word_tally.h"
 #include "platform/rounding.h"
 
 #include <algorithm>
@@ -55,34 +57,93 @@ void buildFromEditedValues(Quillmark& q)
     sortList(q.FrequencyList);
 }
 
-// Equal neighbours of the sorted tokens form one frequency line, spelt as the
-// last of them.
-void countTokenRuns(Quillmark& q)
+// The counted words of a plain text, for the frequency lines.
+struct CountedWord {
+    int count; // as the line shows it: at most kMaxLineCount
+    std::size_t entry;
+};
+
+// Collects the counted words. The progress reports the share of the word
+// occurrences dealt with, at every tenth one, as a walk through the sorted
+// occurrences would.
+std::vector<CountedWord> collectCounts(Quillmark& q, const WordTally& words)
 {
-    const QStringList& tokens = q.WordTokens;
-    const qsizetype total = tokens.size();
-    qsizetype runStart = 0;
-    for (qsizetype i = 0; i < total; ++i) {
-        const bool runEnds = i + 1 == total || !asciiEqualsIgnoreCase(tokens[i], tokens[i + 1]);
-        if (runEnds) {
-            const qsizetype n = i - runStart + 1;
-            q.FrequencyList.append(frequencyLine(static_cast<int>(std::min<qsizetype>(n, kMaxLineCount)), tokens[i]));
-            runStart = i + 1;
+    std::vector<CountedWord> counted;
+    counted.reserve(words.size());
+    const double total = static_cast<double>(words.total());
+    std::uint64_t done = 0;
+    int shown = -1;
+    for (std::size_t n = 0; n < words.size(); ++n) {
+        const std::uint64_t count = words.count(n);
+        counted.push_back({static_cast<int>(std::min<std::uint64_t>(count, kMaxLineCount)), n});
+        for (std::uint64_t tenth = done / 10 + 1; tenth <= (done + count) / 10; ++tenth) {
+            const int percent = roundEven(double(tenth * 10) / total * 100.0);
+            if (percent != shown)
+                ShowProgress(q, percent);
+            shown = percent;
         }
-        if ((i + 1) % 10 == 0)
-            ShowProgress(q, roundEven(double(i + 1) / double(total) * 100.0));
+        done += count;
     }
+    return counted;
+}
+
+// One frequency line per counted word, in the list's order: by count, then by
+// the word. Words that differ only in the case of ASCII letters were counted
+// as one, so no two lines compare equal.
+void makeFrequencyLines(Quillmark& q, const WordTally& words, std::vector<CountedWord>& counted)
+{
+    std::sort(counted.begin(), counted.end(), [&words](const CountedWord& a, const CountedWord& b) {
+        if (a.count != b.count)
+            return a.count < b.count;
+        return compareListText(words.spelling(a.entry), words.spelling(b.entry)) < 0;
+    });
+    q.FrequencyList.reserve(static_cast<qsizetype>(counted.size()));
+    for (const CountedWord& c : counted)
+        q.FrequencyList.append(frequencyLine(c.count, words.spelling(c.entry)));
+}
+
+int caseModeOf(const Quillmark& q)
+{
+    return q.RadioBtn1.checked() ? 1 : q.RadioBtn3.checked() ? 3 : 2;
+}
+
+// Takes the list of the last count when it counted the same readied lines
+// with the same settings: the count would give the same list again.
+bool reuseLastCount(Quillmark& q)
+{
+    const TextState::WordCount& last = q.LastWordCount;
+    // A minimum length up to the shortest word counted accepts the same
+    // words (the list's finishing sets it so), unless the count had to lower it.
+    const int minLength = q.WordCutBar.position();
+    const bool lowered = last.finalMinLength != last.minLength;
+    const bool sameWords =
+        minLength == last.minLength || (!lowered && minLength >= last.minLength && minLength <= last.shortest);
+    if (!last.valid || !sameWords || last.caseMode != caseModeOf(q) || last.dataText != q.IsDataText ||
+        last.preparedLines != q.SourceLines)
+        return false;
+    q.SourceLines = last.finalLines;
+    if (lowered)
+        q.WordCutBar.setPosition(last.finalMinLength);
+    q.FrequencyList = last.frequencyList;
+    return true;
 }
 
 void buildFromText(Quillmark& q)
 {
+    PrepareSourceLines(q);
+    if (reuseLastCount(q))
+        return;
+    TextState::WordCount count{true, q.SourceLines, q.WordCutBar.position(), caseModeOf(q), q.IsDataText};
     // A plain text with fewer than two words is analysed again with a shorter
     // minimum length, down to 1.
-    for (;;) {
-        q.WordTokens.clear();
+    WordTally words;
+    for (bool first = true;; first = false) {
+        if (!first)
+            PrepareSourceLines(q);
+        words.clear();
         q.FrequencyList.clear();
         const int minLength = q.WordCutBar.position();
-        const int occurrences = AnalyseSourceLines(q, minLength);
+        const int occurrences = AnalyseSourceLines(q, minLength, words);
         if (q.IsDataText || occurrences >= 2 || minLength <= 1)
             break;
         q.WordCutBar.setPosition(minLength - 1);
@@ -90,11 +151,23 @@ void buildFromText(Quillmark& q)
             break; // the slider cannot go lower
     }
     q.StatusPanel.setText(QStringLiteral("Sorting..."));
-    sortList(q.WordTokens);
-    if (!q.IsDataText)
-        countTokenRuns(q);
+    std::vector<CountedWord> counted = collectCounts(q, words);
     q.StatusPanel.setText(QStringLiteral("Sorting..."));
-    sortList(q.FrequencyList);
+    if (q.IsDataText)
+        sortList(q.FrequencyList);
+    else
+        makeFrequencyLines(q, words, counted);
+    count.finalLines = q.SourceLines;
+    count.finalMinLength = q.WordCutBar.position();
+    count.shortest = count.finalMinLength;
+    if (!q.FrequencyList.isEmpty()) {
+        qsizetype shortest = q.FrequencyList.first().size();
+        for (const QString& line : std::as_const(q.FrequencyList))
+            shortest = std::min(shortest, line.size());
+        count.shortest = static_cast<int>(shortest - 9);
+    }
+    count.frequencyList = q.FrequencyList;
+    q.LastWordCount = std::move(count);
 }
 
 void setAmountMaximum(Quillmark& q)
@@ -122,7 +195,8 @@ void finishFrequencyList(Quillmark& q)
             longestIndex = i;
     }
     q.WordCutBar.setPosition(std::max<int>(1, static_cast<int>(shortest - 9)));
-    q.BendText.setText(frequencyLineWord(q.FrequencyList[longestIndex]));
+    // Only the part that is drawn is copied: the longest word may be huge.
+    q.BendText.setText(WordForDrawing(q.FrequencyList[longestIndex].mid(9, kMaxDrawnWordLength + 1)));
     setAmountMaximum(q);
     q.Label5.setText(q.lang.interface(21) + QStringLiteral(": %1").arg(q.UniqueWordCount));
     q.StatusPanel.setText(q.lang.interface(61));
@@ -182,7 +256,6 @@ QString frequencyLineWord(const QString& line)
 
 void BuildWordList(Quillmark& q)
 {
-    q.WordTokens.clear();
     q.FrequencyList.clear();
     q.WordAmount = q.AmountBar.position();
     sizeChosenArrays(q);
@@ -202,7 +275,7 @@ void BuildCustomWordList(Quillmark& q)
     for (int i = 1; i <= q.WordAmount; ++i)
         q.FrequencyList.append(frequencyLine(i, word));
     q.UniqueWordCount = q.WordAmount;
-    q.BendText.setText(word);
+    q.BendText.setText(WordForDrawing(word));
     q.WordListReady = q.UniqueWordCount > 0;
 }
 
@@ -225,6 +298,7 @@ void SelectChosenWords(Quillmark& q)
         ApplyExclusions(q);
     if (q.CBInvertChars.checked())
         InvertChosenWords(q);
+    CutChosenWordsForDrawing(q);
     fillOverviewGrid(q);
 }
 

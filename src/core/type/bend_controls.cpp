@@ -2,6 +2,7 @@
 
 #include "core/mask/mask_library.h"
 #include "core/state/quillmark.h"
+#include "core/text/drawn_words.h"
 #include "core/type/bent_word.h"
 #include "core/type/font_choice.h"
 #include "core/type/font_lists.h"
@@ -125,21 +126,23 @@ QImage MakeBendPreview(const Quillmark& q)
     DrawingFont font = q.CanvasFont;
     font.sizePt = kPreviewSizePt;
     font.colour = 0;
-    while (font.sizePt > 1 && TextExtent(font, q.BendText.text()).height() > kPreviewMaxHeightPx)
+    const QString text = WordForDrawing(q.BendText.text());
+    while (font.sizePt > 1 && TextExtent(font, text).height() > kPreviewMaxHeightPx)
         --font.sizePt;
     const BendCurve curve = BendSettingsOf(q).curve;
     const QPoint origin = previewOrigin(q, curve);
     constexpr double pi = std::numbers::pi;
     const float angle = static_cast<float>(roundEven(q.BendBar2.position() / 10.0 / pi * 180 / pi));
-    DrawBentLetters(q, preview, font, origin.x(), origin.y(), q.BendText.text(), angle);
+    DrawBentLetters(q, preview, font, origin.x(), origin.y(), text, angle);
     return preview;
 }
 
 void UpdatePreview(Quillmark& q)
 {
+    // Nothing is drawn that nobody sees: the window draws it when it shows it.
     // A command line command that draws nothing runs without a QGuiApplication:
     // no fonts to draw with, and nobody to see the preview.
-    if (!q.FirstActivationDone || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    if (!q.FirstActivationDone || !q.BendPreviewShown || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
     q.Viewer32.setImage(MakeBendPreview(q));
 }

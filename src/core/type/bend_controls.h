@@ -28,9 +28,11 @@ void BendBarChange(Quillmark& q, Control* sender);
 // Writes the captions of the three bending bars in the current language.
 void ShowBendLabels(Quillmark& q);
 
-// The preview: BendText bent with the checked curve on a white 259 × 223
-// picture in the canvas font (size 24 or less, so that the text is at most 28
-// pixels high), shown in Viewer32. Does nothing before the window was first shown.
+// The preview: BendText (cut as a word is for drawing) bent with the checked
+// curve on a white 259 × 223 picture in the canvas font (size 24 or less, so
+// that the text is at most 28 pixels high), shown in Viewer32. Does nothing
+// before the window was first shown, nor while no window shows the preview
+// (BendPreviewShown): a window that shows it runs it.
 void UpdatePreview(Quillmark& q);
 
 // The preview picture UpdatePreview shows, drawn whether or not the window was shown.

@@ -1,6 +1,7 @@
 #include "core/type/bent_word.h"
 
 #include "core/state/quillmark.h"
+#include "core/text/drawn_words.h"
 #include "platform/rounding.h"
 
 #include <QFontMetrics>
@@ -42,7 +43,7 @@ BendSettings BendSettingsOf(const Quillmark& q)
     b.p2 = q.BendBar2.position();
     b.p3 = q.BendBar3.position();
     b.baseFontSize = q.BaseFontSize;
-    b.waveText = q.BendText.text();
+    b.waveText = WordForDrawing(q.BendText.text());
     return b;
 }
 

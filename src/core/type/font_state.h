@@ -11,6 +11,9 @@ struct FontState {
     int BoldFlag = 0;            // 1: weight 800
     int ItalicFlag = 0;
     bool AntialiasFlag = true;
+    // A window shows the bend preview (Viewer32) now; while none does, the
+    // preview is not drawn.
+    bool BendPreviewShown = false;
 };
 
 } // namespace qm

@@ -168,6 +168,36 @@ TEST_F(ProjectFileTest, FilesThatAreNoProjectsLeaveEverythingInRange)
     EXPECT_EQ(q().VidExplBar.position(), 29) << "of a section given twice, the first counts";
 }
 
+TEST_F(ProjectFileTest, ALongFontSectionAppendsItsFontsThenDropsTheFirstEntry)
+{
+    ASSERT_GE(q().FontsSelBox.count(), 3);
+    const QString known[] = {q().FontsSelBox.item(1), q().FontsSelBox.item(2), QStringLiteral("No such font")};
+    q().SelFontsList.setItems({QStringLiteral("Before")});
+    q().SelIndexList.setItems({QStringLiteral("0")});
+    QStringList names{QStringLiteral("Before")};
+    QStringList indexes{QStringLiteral("0")};
+    QByteArray file = "[Fonts]\r\nAmount=3000\r\n";
+    for (int k = 1; k <= 3000; ++k) {
+        const QString& name = known[k % 3];
+        file += QStringLiteral("Font%1=%2\r\n").arg(k, 2).arg(name).toUtf8();
+        // Every entry of the font list with that name is appended.
+        for (int i = 0; i < q().FontsSelBox.count(); ++i)
+            if (q().FontsSelBox.item(i) == name) {
+                names.append(name);
+                indexes.append(QString::number(i));
+            }
+    }
+    names.removeFirst();
+    indexes.removeFirst();
+    QFile f(q().folders.ProjectsFolder + "/fonts.mpr");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(file);
+    f.close();
+    ReadProject(q(), "fonts.mpr");
+    EXPECT_EQ(q().SelFontsList.items(), names);
+    EXPECT_EQ(q().SelIndexList.items(), indexes);
+}
+
 TEST_F(ProjectFileTest, HostileValuesEndInRange)
 {
     QFile f(q().folders.ProjectsFolder + "/hostile.mpr");

@@ -4,6 +4,7 @@
 #include "core/engine/word_drawing.h"
 #include "core/project/raw_data_file.h"
 #include "core/project/raw_data_format.h"
+#include "core/text/drawn_words.h"
 #include "core/type/font_choice.h"
 #include "platform/text_codec.h"
 
@@ -204,6 +205,27 @@ TEST_F(RawDataRestoreTest, ReadingFindsEachWordsChosenEntryAgain)
     ASSERT_EQ(q().PlacedCount, static_cast<int>(entries.size()));
     for (int n = 1; n <= q().PlacedCount; ++n)
         EXPECT_EQ(q().PlacedWords[static_cast<size_t>(n)].ChosenIndex, entries[static_cast<size_t>(n - 1)]) << n;
+}
+
+TEST_F(RawDataRestoreTest, AWordTooLongToDrawIsRestoredCutAndTheCutIsNoted)
+{
+    std::vector<TPlaced> placed(2);
+    const QString huge = QStringLiteral("begin") + QString(99995, u'm');
+    placed[1] = {q().CanvasWidth / 2, q().CanvasHeight / 2, 0x0000FFu, huge, 0, 20, 0.0f, 0, 1, 3};
+    const QStringList lines = RawDataLines(0xFFFFFFu, q().CanvasWidth, q().CanvasHeight, placed, 1,
+                                           [this](int i) { return FontNameAt(q(), i); });
+    ASSERT_TRUE(WriteRawDataLines(q().RawDataFile, lines, q().RawDataPassphrase));
+    ASSERT_TRUE(ReadRawData(q()));
+    ASSERT_EQ(q().PlacedCount, 1);
+    EXPECT_EQ(q().PlacedWords[1].Text, WordForDrawing(huge));
+    EXPECT_EQ(q().StringGrid.cell(1, 1), WordForDrawing(huge));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, MessageKind::Information);
+    EXPECT_TRUE(host.messages[0].text.contains(QStringLiteral("100000"))) << host.messages[0].text.toStdString();
+    // The cut word is drawn around the middle of the picture.
+    const int cx = q().CanvasWidth / 2 / q().CellSize;
+    const int cy = q().CanvasHeight / 2 / q().CellSize;
+    EXPECT_EQ(DecodeWordNumber(q().WordIndexMap.pixel(cx, cy)), 1);
 }
 
 } // namespace

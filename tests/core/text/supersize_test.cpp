@@ -182,5 +182,61 @@ TEST_F(Supersize, OutputPathsAndMissingFiles)
     EXPECT_FALSE(q().SuperRunning);
 }
 
+// Pieces of about 100 KB, each long enough for two threads: words, among
+// them one of 250 KB, and characters of two and four bytes cross the piece
+// borders. The counts are known from how the file was made; the lines come in
+// the order of the words' UTF-16 codes, ASCII letters lower-cased: a
+// character beyond U+FFFF (U+1D49C, surrogates from D835) before U+FB01.
+TEST_F(Supersize, SmallPiecesAndTwoThreadsGiveTheCountsTheFileWasMadeWith)
+{
+    q().SuperBlockBytes = 100001;
+    const char* words[] = {"\xC3\x84hre",
+                           "\xC3\xA4HRE",
+                           "sea's",
+                           "Sea",
+                           "ocean",
+                           "wave",
+                           "Wave",
+                           "\xC3\xBC"
+                           "ber",
+                           "x",
+                           "\xF0\x9D\x92\x9C"
+                           "bc",
+                           "\xEF\xAC\x81x"};
+    int made[11] = {};
+    QByteArray text;
+    for (int i = 0; text.size() < 1024 * 1024; ++i) {
+        text += QByteArray(words[i % 11]) + (i % 13 == 0 ? "\n" : i % 17 == 0 ? "\r\n" : " ");
+        ++made[i % 11];
+        if (i == 5000)
+            text += QByteArray(250 * 1024, 'L') + ' ';
+    }
+    auto line = [](const QByteArray& word, int count) { return word + ": " + QByteArray::number(count) + "\r\n"; };
+    const QByteArray longWord(250 * 1024, 'l');
+    const QByteArray tail = line("ocean", made[4]) + line("sea", made[3]) + line("seas", made[2]) +
+                            line("wave", made[5] + made[6]) + line("x", made[8]);
+    const QByteArray beyond = line("\xC3\xBC"
+                                   "ber",
+                                   made[7]) +
+                              line("\xF0\x9D\x92\x9C"
+                                   "bc",
+                                   made[9]) +
+                              line("\xEF\xAC\x81x", made[10]);
+    q().CBEx2.setChecked(true);
+    const QByteArray expected =
+        line(longWord, 1) + tail + line("\xC3\x84hre", made[0]) + line("\xC3\xA4hre", made[1]) + beyond;
+    EXPECT_EQ(process(text), expected);
+
+    // The same text in UTF-16 gives the same file.
+    const QString decoded = QString::fromUtf8(text);
+    const QByteArray utf16 =
+        QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(decoded.utf16()), decoded.size() * 2);
+    EXPECT_EQ(process(utf16), expected);
+
+    // A removal character beyond ASCII: "\xC3\x84hre" loses its first letter; "\xC3\xA4hre" keeps it.
+    q().Except5.setText(QStringLiteral("\u00C4"));
+    EXPECT_EQ(process(text), line("hre", made[0]) + line(longWord, 1) + tail + line("\xC3\xA4hre", made[1]) + beyond);
+}
+
 } // namespace
 } // namespace qm::test

@@ -1,6 +1,8 @@
 #include "core/type/bend_controls.h"
 
 #include "core/state/quillmark.h"
+#include "core/text/drawn_words.h"
+#include "core/type/bent_word.h"
 #include "support/quillmark_fixture.h"
 
 namespace qm::test {
@@ -99,8 +101,9 @@ TEST_F(BendControlsTest, AShortPreviewTextIsPaddedToTwelveCharacters)
     EXPECT_EQ(q().BendText.text(), QStringLiteral("A rather long sample"));
 }
 
-TEST_F(BendControlsTest, PreviewIsDrawnOnlyOnceTheWindowWasShown)
+TEST_F(BendControlsTest, PreviewIsDrawnOnlyOnceTheWindowWasShownAndWhileItShowsThePreview)
 {
+    q().BendPreviewShown = true;
     q().Viewer32.setImage(QImage());
     q().BendBar1.setPosition(200);
     EXPECT_TRUE(q().Viewer32.image().isNull());
@@ -111,11 +114,31 @@ TEST_F(BendControlsTest, PreviewIsDrawnOnlyOnceTheWindowWasShown)
     // the radius 24-or-less × 120 / base: the ink stays around that point.
     EXPECT_GT(inkIn(QRect(0, 0, 200, 200)), 50);
     EXPECT_EQ(inkIn(QRect(230, 0, 29, 223)), 0);
+
+    // Nothing shows the preview (the command line, a closed tool window): it is not drawn.
+    q().BendPreviewShown = false;
+    q().Viewer32.setImage(QImage());
+    q().BendBar1.setPosition(150);
+    q().BendText.setText(QStringLiteral("Another text"));
+    EXPECT_TRUE(q().Viewer32.image().isNull());
+}
+
+TEST_F(BendControlsTest, APreviewTextTooLongToDrawIsDrawnCut)
+{
+    q().FirstActivationDone = true;
+    q().BendPreviewShown = true;
+    const QString longText = QString(200000, u'W');
+    q().BendText.setText(WordForDrawing(longText));
+    const QImage cut = q().Viewer32.image();
+    q().BendText.setText(longText);
+    EXPECT_EQ(q().Viewer32.image(), cut);
+    EXPECT_EQ(BendSettingsOf(q()).waveText, WordForDrawing(longText)) << "the wave length follows the cut text";
 }
 
 TEST_F(BendControlsTest, PreviewOriginFollowsTheCurve)
 {
     q().FirstActivationDone = true;
+    q().BendPreviewShown = true;
     q().RBCros.setChecked(true);
     // A column of upright letters going down from (120, 10).
     EXPECT_GT(inkIn(QRect(105, 0, 30, 223)), 50);

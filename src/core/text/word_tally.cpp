@@ -1,0 +1,68 @@
+#include "core/text/word_tally.h"
+
+namespace qm {
+
+namespace {
+
+char16_t spelt(char16_t c, WordSpelling spelling)
+{
+    if (c == u'~')
+        return u' ';
+    if (spelling == WordSpelling::Capitals && c >= u'a' && c <= u'z')
+        return static_cast<char16_t>(c - 32);
+    if (spelling == WordSpelling::LowerCase && c >= u'A' && c <= u'Z')
+        return static_cast<char16_t>(c + 32);
+    return c;
+}
+
+QString speltWord(QStringView word, WordSpelling spelling)
+{
+    QString out(word.size(), Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(out.data());
+    const char16_t* w = word.utf16();
+    for (qsizetype i = 0; i < word.size(); ++i)
+        o[i] = spelt(w[i], spelling);
+    return out;
+}
+
+bool speltAs(const QString& known, QStringView word, WordSpelling spelling)
+{
+    const auto* k = reinterpret_cast<const char16_t*>(known.utf16());
+    const char16_t* w = word.utf16();
+    for (qsizetype i = 0; i < word.size(); ++i)
+        if (k[i] != spelt(w[i], spelling))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void WordTally::add(QStringView word, WordSpelling spelling)
+{
+    const qsizetype n = word.size();
+    m_key.resize(static_cast<std::size_t>(n));
+    const char16_t* w = word.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = w[i];
+        m_key[static_cast<std::size_t>(i)] = c == u'~' ? u' ' : (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+    }
+    const std::size_t known = m_table.size();
+    const std::size_t entry =
+        m_table.add(std::string_view(reinterpret_cast<const char*>(m_key.data()), m_key.size() * sizeof(char16_t)));
+    if (entry == known) {
+        m_spellings.push_back(speltWord(word, spelling));
+        return;
+    }
+    // Equal keys have equal lengths, so only the case of letters can differ.
+    QString& last = m_spellings[entry];
+    if (!speltAs(last, word, spelling))
+        last = speltWord(word, spelling);
+}
+
+void WordTally::clear()
+{
+    m_table.clear();
+    m_spellings.clear();
+}
+
+} // namespace qm

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/text/word_table.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <string>
+#include <vector>
+
+namespace qm {
+
+// How a counted word is spelt: as written, or with its ASCII letters in
+// capitals or in lower case (the case mode of the analysis).
+enum class WordSpelling { AsWritten, Capitals, LowerCase };
+
+// The accepted words of a plain text, counted as they come: one entry per
+// word, where words equal without the case of ASCII letters are one word,
+// spelt like its last occurrence. A "~" in a word stands for a blank.
+class WordTally {
+public:
+    void add(QStringView word, WordSpelling spelling);
+
+    std::size_t size() const { return m_spellings.size(); }
+    std::uint64_t count(std::size_t entry) const { return m_table.count(entry); }
+    const QString& spelling(std::size_t entry) const { return m_spellings[entry]; }
+    // The number of words counted, the repeated ones included.
+    std::uint64_t total() const { return m_table.total(); }
+    void clear();
+
+private:
+    WordTable m_table;                // keyed by the word lower-cased, as UTF-16 units
+    std::vector<QString> m_spellings; // by entry
+    std::u16string m_key;             // scratch for the key of the word being added
+};
+
+} // namespace qm

@@ -1,4 +1,5 @@
 #include "cli/commands/commands.h"
+#include "cli/commands/own_words_option.h"
 #include "cli/commands/project_options.h"
 #include "cli/session.h"
 #include "core/engine/generation_run.h"
@@ -213,7 +214,8 @@ bool recolourPicture(Quillmark& q, const QStringList& settings)
 
 QString renderHelp()
 {
-    return QStringLiteral("Usage: quillmark-cli render --text FILE|--sources FILES [--mask NAME|FILE] --out PICTURE\n"
+    return QStringLiteral("Usage: quillmark-cli render --text FILE|--sources FILES|--own-words FILE.tsv\n"
+                          "                            [--mask NAME|FILE] --out PICTURE\n"
                           "                            [--format jpg|bmp|png|tpng]\n"
                           "                            [--words-out FILE.tsv] [options]\n"
                           "Makes a Tagloom of a text, as the Start button does, and writes the picture.\n\n"
@@ -245,8 +247,11 @@ QString renderHelp()
                           "                     a control set after the picture is made, before the\n"
                           "                     recolouring (repeatable, in order; implies --recolour):\n"
                           "                     the words and their places stay, only colours change\n"
-                          "Ctrl+C stops the placement; the words placed so far still form the picture.\n\n") +
-           commonOptionsHelp();
+                          "Ctrl+C stops the placement; the words placed so far still form the picture.\n") +
+           ownWordsOptionHelp() + QStringLiteral("\n") + commonOptionsHelp() +
+           QStringLiteral("\nExample:\n"
+                          "  quillmark-cli render --own-words class.tsv --mask heart --set EduFontSizeBar=20 "
+                          "--out class.png\n");
 }
 
 int runRender(const QStringList& argList)
@@ -267,6 +272,7 @@ int runRender(const QStringList& argList)
     const std::optional<QString> picture = args.takeValue(QStringLiteral("--picture"), &missing);
     const std::optional<QString> sources = args.takeValue(QStringLiteral("--sources"), &missing);
     const std::optional<QString> fonts = args.takeValue(QStringLiteral("--fonts"), &missing);
+    const std::optional<QString> ownWords = args.takeValue(QStringLiteral("--own-words"), &missing);
     // Project and raw data options.
     const std::optional<QString> projectFile = args.takeValue(QStringLiteral("--project"), &missing);
     const std::optional<QString> rawOut = args.takeValue(QStringLiteral("--raw"), &missing);
@@ -278,8 +284,9 @@ int runRender(const QStringList& argList)
     }
     if (!checkNoUnknownOptions(args))
         return 2;
-    if (!args.positional().isEmpty() || (!text && !sources) || !out) {
-        printError(QStringLiteral("render needs --text FILE (or --sources FILES) and --out PICTURE (see --help)"));
+    if (!args.positional().isEmpty() || (!text && !sources && !ownWords) || !out) {
+        printError(QStringLiteral(
+            "render needs --text FILE (or --sources FILES, or --own-words FILE.tsv) and --out PICTURE (see --help)"));
         return 2;
     }
     PictureFormat pictureFormat{};
@@ -296,10 +303,12 @@ int runRender(const QStringList& argList)
     if (sources && !setSources(q, *sources))
         return 1;
     const QString textFile = text ? *text : q.RecentTextFiles.value(0);
-    if (!ReadText(q, textFile)) {
+    if ((text || sources) && !ReadText(q, textFile)) {
         printError(QStringLiteral("cannot read the text \"%1\"").arg(textFile));
         return 1;
     }
+    if (ownWords && !useOwnWordsFile(q, *ownWords))
+        return 1;
     if (picture && !OpenPictureFile(q, *picture)) {
         printError(QStringLiteral("cannot read the picture \"%1\"").arg(*picture));
         return 1;

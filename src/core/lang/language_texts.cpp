@@ -1,5 +1,6 @@
 #include "core/lang/language_texts.h"
 
+#include "core/lang/language_file.h"
 #include "platform/ini_file.h"
 
 namespace qm {
@@ -54,6 +55,10 @@ void LanguageTexts::load(const IniFile& file)
         m_hints[static_cast<size_t>(k)] = file.readString(QStringLiteral("hints"), QString::number(k));
     for (int k = 1; k <= kDialogTextCount; ++k)
         m_dialogTexts[static_cast<size_t>(k)] = temporary(k);
+    m_named.clear();
+    const QString captions = QLatin1String(kCaptionsSection);
+    for (const QString& key : file.keys(captions))
+        m_named.insert(key, file.readString(captions, key));
     for (int s : kBlankInFront)
         m_slots[static_cast<size_t>(s)].prepend(u' ');
     for (int s : kBlankAround)

@@ -8,6 +8,7 @@
 #include "app/window/panel_window.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -32,18 +33,23 @@ QWidget* named(QWidget& parent, const char* name)
     return parent.findChild<QWidget*>(QString::fromLatin1(name));
 }
 
-// Types `text` into a cell of the grid view as a pupil does, and commits it.
+// Types `text` into a cell of the grid view as a pupil does, and commits it
+// with Return.
 void typeInto(GridView* grid, int row, int column, const QString& text)
 {
     const QModelIndex cell = grid->model()->index(row, column);
     grid->setCurrentIndex(cell);
     grid->edit(cell);
-    QWidget* editor = grid->indexWidget(cell);
-    if (!editor)
-        editor = QApplication::focusWidget();
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            editor = e;
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
+    // The closed editor is deleted before the next cell opens its own.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
 TEST_F(EduLayoutTest, ATeacherTicksEducationalAndAClassMakesItsCloud)
@@ -93,16 +99,21 @@ TEST_F(EduLayoutTest, ATeacherTicksEducationalAndAClassMakesItsCloud)
     ASSERT_NE(browser, nullptr);
     EXPECT_GT(browser->scrollBar()->maximum(), 0) << "the bar reaches the last thumbnail";
 
-    // A pupil picks the third shape.
+    // A pupil scrolls a little, the third shape comes into view, and picks it.
+    QScrollBar* bar = browser->scrollBar();
+    while (!strip->rect().contains(strip->thumbnailRect(2)) && bar->value() < bar->maximum())
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    settle();
     const QRect third = strip->thumbnailRect(2);
-    ASSERT_TRUE(strip->rect().contains(third.center()));
+    ASSERT_TRUE(strip->rect().contains(third));
+    EXPECT_EQ(q().MultiMask.scrollOffset(), bar->value()) << "the bar scrolls the list";
     QTest::mouseClick(strip, Qt::LeftButton, {}, third.center());
     settle();
     EXPECT_EQ(q().MultiMask.selected(), 2);
     EXPECT_EQ(q().MaskBox.itemIndex(), 3);
 
     // ... scrolls to the end: the last thumbnails come into view and are read.
-    browser->scrollBar()->setValue(browser->scrollBar()->maximum());
+    bar->setValue(bar->maximum());
     settle();
     EXPECT_TRUE(strip->rect().intersects(strip->thumbnailRect(q().MultiMask.count() - 1)));
 

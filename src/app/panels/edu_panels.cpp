@@ -2,6 +2,7 @@
 // window: size and shape (five sliders), colours (palette, background and the
 // picture thumbnails) and text (the pupils' own words).
 
+#include "app/binding/control_binder.h"
 #include "app/edu/thumbnail_strip.h"
 #include "app/panels/panel_builders.h"
 #include "app/panels/panel_kit.h"
@@ -116,8 +117,8 @@ QWidget* buildEduColourPanel(Quillmark& q, ControlBinder& binder, QWidget* paren
     QGroupBox* pictures = eduGroup(kit, 16);
     QBoxLayout* pictureColumn = panelColumn(pictures);
     // The selection frame in the skin's window colour, as the design has it.
-    auto* browser = new ThumbnailBrowser(q.MultiPict, q.EduPictScrollbar, binder, pictures,
-                                         panel->palette().color(QPalette::Base));
+    auto* browser =
+        new ThumbnailBrowser(q.MultiPict, q.EduPictScrollbar, binder, pictures, panel->palette().color(QPalette::Base));
     kit.onLanguageChange(browser, [&q, browser] {
         browser->strip()->setEmptyText(q.lang.named(QStringLiteral("MultiPictEmpty")).arg(q.folders.PicturesFolder));
     });

@@ -91,8 +91,7 @@ int ThumbnailStrip::maximumScrollOffset() const
 QRect ThumbnailStrip::thumbnailRect(int k) const
 {
     const int top = (height() - m_model.thumbSize().height()) / 2;
-    return {k * cellWidth() + m_frame - offset(), top, m_model.thumbSize().width(),
-            m_model.thumbSize().height()};
+    return {k * cellWidth() + m_frame - offset(), top, m_model.thumbSize().width(), m_model.thumbSize().height()};
 }
 
 const QPixmap& ThumbnailStrip::pictureOf(const QString& file)
@@ -139,9 +138,9 @@ void ThumbnailStrip::paintEvent(QPaintEvent* event)
             painter.drawRect(cell.adjusted(0, 0, -1, -1));
         } else {
             const QSize shown = picture.size();
-            painter.drawPixmap(QPoint(cell.x() + (cell.width() - shown.width()) / 2,
-                                      cell.y() + (cell.height() - shown.height()) / 2),
-                               picture);
+            painter.drawPixmap(
+                QPoint(cell.x() + (cell.width() - shown.width()) / 2, cell.y() + (cell.height() - shown.height()) / 2),
+                picture);
         }
         if (k == m_model.selected()) {
             painter.setPen(QPen(m_selection, m_frame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

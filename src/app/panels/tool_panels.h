@@ -18,7 +18,19 @@ class Quillmark;
 class ControlBinder;
 
 // The panels of the educational layout come last: EduShape, EduColour, EduText.
-enum class ToolPanel { Shape, Colours, Picture, Video, Extra, Bended, Supersize, Preferences, EduShape, EduColour, EduText };
+enum class ToolPanel {
+    Shape,
+    Colours,
+    Picture,
+    Video,
+    Extra,
+    Bended,
+    Supersize,
+    Preferences,
+    EduShape,
+    EduColour,
+    EduText
+};
 
 // A panel of the educational layout.
 bool isEduPanel(ToolPanel panel);

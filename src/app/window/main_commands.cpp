@@ -60,9 +60,9 @@ void MainWindow::attachCommands()
           std::pair{ToolPanel::Extra, &q.ExtraBtn}, std::pair{ToolPanel::Bended, &q.BendBtn}})
         model->onClick = [this, panel](Control*) { changeTab(panel); };
     // ChangeEduTab: the panels of the educational layout, in the same tool window.
-    for (const auto& [panel, model] : {std::pair{ToolPanel::EduShape, &q.ShapeEduBtn},
-                                       std::pair{ToolPanel::EduColour, &q.ColorEduBtn},
-                                       std::pair{ToolPanel::EduText, &q.TextEduBtn}})
+    for (const auto& [panel, model] :
+         {std::pair{ToolPanel::EduShape, &q.ShapeEduBtn}, std::pair{ToolPanel::EduColour, &q.ColorEduBtn},
+          std::pair{ToolPanel::EduText, &q.TextEduBtn}})
         model->onClick = [this, panel](Control*) { changeTab(panel); };
     q.SuperBtn.onClick = [this](Control*) { changeTab(ToolPanel::Supersize); };
     q.PrefsBtn.onClick = [this](Control*) { changeData(); };

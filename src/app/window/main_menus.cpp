@@ -56,8 +56,9 @@ void MainWindow::buildMenus()
     recentExclusions->setObjectName(QStringLiteral("Openexclusionlist1"));
     // The educational layout hides the exclusion commands with their separator.
     m_binder.onChange(q.N1, n1, [n1, &q] { n1->setVisible(q.N1.visible()); });
-    m_binder.onChange(q.Openexclusionlist1, recentExclusions,
-                      [recentExclusions, &q] { recentExclusions->menuAction()->setVisible(q.Openexclusionlist1.visible()); });
+    m_binder.onChange(q.Openexclusionlist1, recentExclusions, [recentExclusions, &q] {
+        recentExclusions->menuAction()->setVisible(q.Openexclusionlist1.visible());
+    });
     connect(recentExclusions, &QMenu::aboutToShow, this,
             [this, recentExclusions] { fillRecentExclusionMenu(recentExclusions); });
     addCommand(file, m_binder, q.Newexclusionlist1);
@@ -247,7 +248,8 @@ const struct {
     {"ColorBtn", "colours"}, {"PictureBtn", "picture"}, {"VideoBtn", "video"},
     {"ExtraBtn", "extra"},   {"BendBtn", "curves"},     {"StartBtn", "start"},
     // The educational column.
-    {"ShapeEduBtn", "shape"}, {"ColorEduBtn", "colours"}, {"TextEduBtn", "extra"}, {"EduSaveMaskBtn", "mask"},
+    {"ShapeEduBtn", "shape"}, {"ColorEduBtn", "colours"},
+    {"TextEduBtn", "extra"},  {"EduSaveMaskBtn", "mask"},
 };
 
 } // namespace

@@ -180,8 +180,7 @@ QWidget* MainWindow::buildTopicColumn()
                                   : kNormalColumnWidth);
         // The normal Start fills its column; the educational one is as wide as
         // the layout asks, or as its caption needs.
-        start->setFixedWidth(edu ? std::max(EduStartButtonWidth(m_q), start->sizeHint().width())
-                                 : kNormalColumnWidth);
+        start->setFixedWidth(edu ? std::max(EduStartButtonWidth(m_q), start->sizeHint().width()) : kNormalColumnWidth);
         closePanelOfOtherLayout();
     };
     m_binder.onChange(m_q.EduTab, column, showLayout);
@@ -212,9 +211,8 @@ QWidget* MainWindow::buildPages()
     // The "Text" and "Video player" pages are shown as their models say (the
     // educational layout hides both; the video page waits for a video).
     for (auto [page, model] : {std::pair{text, &m_q.TabTekst}, std::pair<QWidget*, Label*>{m_videoPage, &m_q.TabVideo}})
-        m_binder.onChange(*model, page, [this, page, model] {
-            m_pages->setTabVisible(m_pages->indexOf(page), model->visible());
-        });
+        m_binder.onChange(*model, page,
+                          [this, page, model] { m_pages->setTabVisible(m_pages->indexOf(page), model->visible()); });
     m_pages->setCurrentIndex(0);
     connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::pageChanged);
     return m_pages;

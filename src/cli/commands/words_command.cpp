@@ -80,12 +80,13 @@ QString wordsHelp()
                "entries are printed as SIZE<TAB>WORD (N at most 250; without --chosen as many as\n"
                "EduAmountBar, default 80).\n") +
            ownWordsOptionHelp() + QStringLiteral("\n") + commonOptionsHelp() +
-           QStringLiteral("\nExamples:\n"
-                          "  quillmark-cli words book.txt --set WordCutBar=4 --set RadioBtn3=1\n"
-                          "  quillmark-cli words book.txt --set CBEx4=1 --chosen 20 --exclusions stop.txt\n"
-                          "  quillmark-cli words --own-words class.tsv --chosen 10 --set EduFontSizeBar=20\n"
-                          "Exit status: 0 on success, 1 when the text (or the own words) cannot be read or gives no word,\n"
-                          "2 for a usage error.\n");
+           QStringLiteral(
+               "\nExamples:\n"
+               "  quillmark-cli words book.txt --set WordCutBar=4 --set RadioBtn3=1\n"
+               "  quillmark-cli words book.txt --set CBEx4=1 --chosen 20 --exclusions stop.txt\n"
+               "  quillmark-cli words --own-words class.tsv --chosen 10 --set EduFontSizeBar=20\n"
+               "Exit status: 0 on success, 1 when the text (or the own words) cannot be read or gives no word,\n"
+               "2 for a usage error.\n");
 }
 
 int runWords(const QStringList& argList)

@@ -8,7 +8,8 @@ namespace qm {
 void bindEduHandlers(Quillmark& q)
 {
     q.CBEducat.onClick = [&q](Control* s) { SetInstallationType(q, s); };
-    for (Slider* slider : {&q.EduAmountBar, &q.EduFontSizeBar, &q.EduSizeRangeBar, &q.EduDensitybar, &q.EduWordAngleBar})
+    for (Slider* slider :
+         {&q.EduAmountBar, &q.EduFontSizeBar, &q.EduSizeRangeBar, &q.EduDensitybar, &q.EduWordAngleBar})
         slider->onChange = [&q](Control* s) { EduBarChange(q, s); };
     q.EduShapeScrollBar.onChange = [&q](Control* s) { EduScrollBarChange(q, s); };
     q.EduPictScrollbar.onChange = [&q](Control* s) { EduScrollBarChange(q, s); };

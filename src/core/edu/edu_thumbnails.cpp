@@ -170,12 +170,12 @@ void SaveEduMask(Quillmark& q, Control* sender)
                    MessageButtons::Ok);
         return;
     }
-    const QString file = ProgramFolders::join(q.folders.MasksFolder, QStringLiteral("o_") + *name + QStringLiteral(".jpg"));
-    if (QFileInfo::exists(file) &&
-        MessageDlg(q,
-                   q.lang.named(QStringLiteral("EduMaskExists1")) + QStringLiteral("\r\n") +
-                       q.lang.named(QStringLiteral("EduMaskExists2")),
-                   MessageKind::Information, MessageButtons::YesNo) != PressedButton::Yes)
+    const QString file =
+        ProgramFolders::join(q.folders.MasksFolder, QStringLiteral("o_") + *name + QStringLiteral(".jpg"));
+    if (QFileInfo::exists(file) && MessageDlg(q,
+                                              q.lang.named(QStringLiteral("EduMaskExists1")) + QStringLiteral("\r\n") +
+                                                  q.lang.named(QStringLiteral("EduMaskExists2")),
+                                              MessageKind::Information, MessageButtons::YesNo) != PressedButton::Yes)
         return;
     JpegOptions options;
     options.quality = kMaskJpegQuality;

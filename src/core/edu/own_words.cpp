@@ -82,9 +82,8 @@ bool OwnWordsUsable(Quillmark& q)
     const OwnWordsProblem problem = CheckOwnWords(CollectOwnWords(q.EduStringGrid));
     if (problem == OwnWordsProblem::None)
         return true;
-    const QString text = problem == OwnWordsProblem::NoUsableRow
-                             ? q.lang.named(QStringLiteral("OwnWordsNoRowMsg"))
-                             : q.lang.named(QStringLiteral("OwnWordsNoSizeMsg"));
+    const QString text = problem == OwnWordsProblem::NoUsableRow ? q.lang.named(QStringLiteral("OwnWordsNoRowMsg"))
+                                                                 : q.lang.named(QStringLiteral("OwnWordsNoSizeMsg"));
     MessageDlg(q, text, MessageKind::Warning, MessageButtons::Ok);
     return false;
 }
@@ -107,8 +106,8 @@ bool TakeOwnWords(Quillmark& q)
         const OwnWordEntry& entry = entries[static_cast<size_t>(e - 1)];
         q.ChosenWords[static_cast<size_t>(e)] = entry.word;
         q.OwnWordSizes[static_cast<size_t>(e)] = entry.size;
-        grid.setRow(e, {QString::number(e), entry.word, QString::number(entry.value), QString::number(entry.size),
-                        QString()});
+        grid.setRow(
+            e, {QString::number(e), entry.word, QString::number(entry.value), QString::number(entry.size), QString()});
     }
     grid.notifyChanged();
     return true;

@@ -333,8 +333,8 @@ struct Controls : ControlRegistry {
     // What the layout switch shows and hides; the window follows these models.
     // EduTab changes at every switch (EducationalLayout says which layout is on).
     Label EduTab{*this, "EduTab"};
-    Label TabTekst{*this, "TabTekst"}; // the "Text" page
-    Label TabVideo{*this, "TabVideo"}; // the "Video player" page
+    Label TabTekst{*this, "TabTekst"};   // the "Text" page
+    Label TabVideo{*this, "TabVideo"};   // the "Video player" page
     MenuItem N1{*this, "N1", QString()}; // the separator above the exclusion commands
     MenuItem Openexclusionlist1{*this, "Openexclusionlist1", QStringLiteral("Open exclusion list")};
 };

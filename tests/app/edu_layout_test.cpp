@@ -6,7 +6,9 @@
 #include "app/edu/thumbnail_strip.h"
 #include "app/panels/widgets/grid_view.h"
 #include "app/window/panel_window.h"
+#include "core/lang/language_menu.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -204,6 +206,36 @@ TEST_F(EduLayoutTest, TheThreePanelsShareTheToolWindowAtTheirSizes)
     q().CBUseEduText.setChecked(false);
     EXPECT_TRUE(range->isEnabled());
     EXPECT_TRUE(caption->isEnabled());
+}
+
+TEST_F(EduLayoutTest, TheColumnMakesRoomForTheGermanTexts)
+{
+    MainWindow& w = window();
+    w.show();
+    settle();
+    w.reloadLanguage(static_cast<int>(LanguageList(w.languagesFolder()).indexOf(QStringLiteral("Deutsch"))));
+    ASSERT_EQ(q().LanguageName, QStringLiteral("Deutsch"));
+    q().CBEducat.setChecked(true);
+    settle();
+    QWidget* edu = named(w, "EduTab");
+    ASSERT_NE(edu, nullptr);
+    ASSERT_TRUE(edu->isVisible());
+    int buttons = 0;
+    for (QAbstractButton* b : edu->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible())
+            continue;
+        ++buttons;
+        const int need = qobject_cast<QPushButton*>(b) ? b->fontMetrics().horizontalAdvance(b->text()) + 6
+                                                       : b->minimumSizeHint().width();
+        EXPECT_GE(b->width(), need - 1) << b->objectName().toStdString() << ": " << b->text().toStdString();
+        const QRect at(b->mapTo(&w, QPoint(0, 0)), b->size());
+        EXPECT_LE(at.right(), edu->mapTo(&w, QPoint(0, 0)).x() + edu->width()) << b->objectName().toStdString();
+    }
+    EXPECT_EQ(buttons, 5) << "No shape, Save my shape and the three panel buttons";
+    auto* start = w.findChild<QPushButton*>(QStringLiteral("StartBtn"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->text(), QString::fromUtf8("Mein Tagloom erstellen"));
+    EXPECT_GE(start->width(), start->fontMetrics().horizontalAdvance(start->text()) + 6);
 }
 
 } // namespace

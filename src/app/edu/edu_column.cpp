@@ -35,11 +35,10 @@ QWidget* createEduColumn(Quillmark& q, ControlBinder& binder, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     layout->addWidget(new ThumbnailBrowser(q.MultiMask, q.EduShapeScrollBar, binder, column, kMaroon));
-    QBoxLayout* mask = panelRow();
-    mask->addWidget(kit.check(q.EduNoShapeBox));
-    mask->addStretch();
-    mask->addWidget(kit.button(q.EduSaveMaskBtn));
-    layout->addLayout(mask);
+    // " No shape" and "Save my shape" one under the other: in some languages
+    // the two do not fit side by side.
+    layout->addWidget(kit.check(q.EduNoShapeBox));
+    layout->addWidget(kit.button(q.EduSaveMaskBtn));
     layout->addSpacing(6);
     for (Button* model : {&q.ShapeEduBtn, &q.ColorEduBtn, &q.TextEduBtn})
         layout->addWidget(panelButton(kit, *model));

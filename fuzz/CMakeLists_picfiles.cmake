@@ -23,3 +23,13 @@ target_include_directories(picture_reader_fuzzer PRIVATE ${PROJECT_SOURCE_DIR}/s
 target_compile_options(picture_reader_fuzzer PRIVATE -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
 target_link_options(picture_reader_fuzzer PRIVATE -fsanitize=fuzzer,address,undefined)
 target_link_libraries(picture_reader_fuzzer PRIVATE Qt6::Core Qt6::Gui JPEG::JPEG PNG::PNG)
+
+# The layered Photoshop file reader.
+add_executable(psd_reader_fuzzer
+  ${CMAKE_CURRENT_LIST_DIR}/psd_reader_fuzzer.cpp
+  ${PROJECT_SOURCE_DIR}/src/platform/psd_file.cpp
+  ${PROJECT_SOURCE_DIR}/src/platform/picture_data.cpp)
+target_include_directories(psd_reader_fuzzer PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_compile_options(psd_reader_fuzzer PRIVATE -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
+target_link_options(psd_reader_fuzzer PRIVATE -fsanitize=fuzzer,address,undefined)
+target_link_libraries(psd_reader_fuzzer PRIVATE Qt6::Core Qt6::Gui ZLIB::ZLIB)

@@ -5,7 +5,11 @@
 
 #include <QGuiApplication>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,17 +18,21 @@ namespace {
 using qm::cli::Command;
 
 // Add a command here and in commands.h.
+constexpr auto kNoDrawing = Command::Drawing::No;
 const Command kCommands[] = {
-    {"words", "print the frequency list or the chosen words of a text", qm::cli::wordsHelp, qm::cli::runWords},
+    {"words", "print the frequency list or the chosen words of a text", qm::cli::wordsHelp, qm::cli::runWords,
+     kNoDrawing},
     {"render", "make a Tagloom picture of a text", qm::cli::renderHelp, qm::cli::runRender},
     {"supersize", "count the words of a very large text into FILE_Freq.txt", qm::cli::supersizeHelp,
-     qm::cli::runSupersize},
-    {"raw", "decipher or encipher a raw data file", qm::cli::rawHelp, qm::cli::runRaw},
+     qm::cli::runSupersize, kNoDrawing},
+    {"raw", "decipher or encipher a raw data file", qm::cli::rawHelp, qm::cli::runRaw, kNoDrawing},
     {"project", "show the controls a project file sets", qm::cli::projectHelp, qm::cli::runProject},
     {"fonts", "list the fonts or write the font sample sheet", qm::cli::fontsHelp, qm::cli::runFonts},
     {"mask", "write the masks made from a photograph", qm::cli::maskHelp, qm::cli::runMask},
     {"restore", "reopen a picture from its project and raw data", qm::cli::restoreHelp, qm::cli::runRestore},
     {"inspect", "name the word at a point of a reopened picture", qm::cli::inspectHelp, qm::cli::runInspect},
+    {"controls", "list the controls --set can set, with ranges, values and captions", qm::cli::controlsHelp,
+     qm::cli::runControls},
 };
 
 void printUsage()
@@ -35,6 +43,15 @@ void printUsage()
     for (const Command& c : kCommands)
         std::printf("  %-12s %s\n", c.name, c.summary);
     std::puts("\n\"quillmark-cli COMMAND --help\" describes a command and its options.");
+}
+
+// Whether the command named first on the command line draws text or pictures.
+bool commandDraws(int argc, char** argv)
+{
+    for (const Command& c : kCommands)
+        if (argc > 1 && std::strcmp(argv[1], c.name) == 0)
+            return c.drawing == Command::Drawing::Yes;
+    return false;
 }
 
 } // namespace
@@ -51,8 +68,13 @@ int main(int argc, char** argv)
         ::mkdir(runtime.constData(), 0700);
         qputenv("XDG_RUNTIME_DIR", runtime);
     }
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("quillmark-cli"));
+    // A file size limit (ulimit -f) then fails the write, which is reported,
+    // instead of ending the program with half a file.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const std::unique_ptr<QCoreApplication> app = commandDraws(argc, argv)
+                                                      ? std::make_unique<QGuiApplication>(argc, argv)
+                                                      : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quillmark-cli"));
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == u"--help" || args.first() == u"-h" || args.first() == u"help") {
@@ -67,7 +89,12 @@ int main(int argc, char** argv)
             std::fputs(c.help().toUtf8().constData(), stdout);
             return 0;
         }
-        return c.run(args);
+        const int code = c.run(args);
+        // Nothing is left to do but to free memory and the font database one
+        // piece at a time, which would take longer than the command often does.
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(code);
     }
     qm::cli::printError(QStringLiteral("unknown command \"%1\" (see quillmark-cli --help)").arg(name));
     return 2;

@@ -1,8 +1,12 @@
 #include "cli/session.h"
 
+#include "core/shell/shutdown.h"
 #include "core/shell/startup.h"
 
+#include <QGuiApplication>
+
 #include <cstdio>
+#include <vector>
 
 namespace qm::cli {
 
@@ -38,7 +42,7 @@ bool checkNoUnknownOptions(const Arguments& args)
     return false;
 }
 
-Session::Session(Arguments& args)
+Session::Session(Arguments& args, StartParts parts)
 {
     if (args.takeFlag(QStringLiteral("--yes")))
         m_host.setAnswer(TerminalHost::Answer::Yes);
@@ -62,12 +66,32 @@ Session::Session(Arguments& args)
         }
         m_q->rng.fixSeed(s);
     }
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        parts.fonts = false; // fonts need the platform's font database
+    parts.writeSettings = false;
     QString error;
-    if (!StartCore(*m_q, &error)) {
+    if (!StartCore(*m_q, &error, parts)) {
         printError(error);
         return;
     }
     m_ok = true;
+}
+
+Session::~Session()
+{
+    // The scratch files go now: the program ends with _Exit, which runs no destructors.
+    if (m_q)
+        EndCommandRun(*m_q);
+    static std::vector<std::unique_ptr<Quillmark>> kept;
+    kept.push_back(std::move(m_q));
+}
+
+bool Session::setsControl(const QString& name) const
+{
+    for (const QString& s : m_settings)
+        if (s.section(u'=', 0, 0).compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 bool Session::applySettings()

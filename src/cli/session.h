@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/terminal_host.h"
+#include "core/shell/startup.h"
 #include "core/state/quillmark.h"
 
 #include <memory>
@@ -16,9 +17,18 @@ namespace qm::cli {
 //   --quiet               no progress bar
 class Session {
 public:
-    // Takes the common options out of `args`. On failure prints the error and
-    // leaves ok() false.
-    explicit Session(Arguments& args);
+    // Takes the common options out of `args` and starts the core with `parts`
+    // (without the font lists when the program has no QGuiApplication, and
+    // never writing the settings file). On failure prints the error and leaves
+    // ok() false.
+    explicit Session(Arguments& args, StartParts parts = {});
+    // Ends the run: its scratch files and the on-the-fly mask it wrote go. It
+    // keeps the rest of the state until the process ends: the command line ends right
+    // after its command, and freeing the state's many strings and pictures one
+    // by one would only cost time.
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     bool ok() const { return m_ok; }
     Quillmark& q() { return *m_q; }
@@ -27,6 +37,8 @@ public:
     // Applies the --set options in the order given; false (after printing an
     // error) when a control is unknown or a value does not fit.
     bool applySettings();
+    // Whether a --set option names the control `name`.
+    bool setsControl(const QString& name) const;
 
 private:
     TerminalHost m_host;
@@ -34,6 +46,10 @@ private:
     QStringList m_settings;
     bool m_ok = false;
 };
+
+// The start of a command that makes no video and reads and writes no project:
+// without the codec list, which loads the video module.
+inline constexpr StartParts kStartWithoutCodecs{.codecList = false};
 
 // Prints "error: <text>" on stderr.
 void printError(const QString& text);

@@ -1,7 +1,9 @@
 #include "cli/terminal_host.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <unistd.h>
 
 namespace qm::cli {
 
@@ -24,7 +26,10 @@ QByteArray oneLine(const QString& text)
 
 } // namespace
 
-TerminalHost::TerminalHost()
+// With the progress in lines, one line per this many percent.
+constexpr int kPercentPerLine = 10;
+
+TerminalHost::TerminalHost() : m_inPlace(::isatty(::fileno(stderr)) == 1)
 {
     std::signal(SIGINT, onInterrupt);
 }
@@ -53,8 +58,7 @@ PressedButton TerminalHost::messageBox(const QString& text, MessageKind kind, Me
         prefix = "question: ";
         break;
     }
-    if (m_progressOpen)
-        std::fputs("\n", stderr);
+    endBarLine();
     std::fprintf(stderr, "%s%s\n", prefix, oneLine(text).constData());
     switch (buttons) {
     case MessageButtons::Ok:
@@ -89,7 +93,6 @@ void TerminalHost::openProgress(const QString& text, int maximum, std::function<
     m_progressValue = 0;
     m_lastDrawnPercent = -1;
     m_cancel = std::move(cancel);
-    g_interrupted = false;
 }
 
 void TerminalHost::setProgressDetail(const QString& text)
@@ -110,18 +113,27 @@ void TerminalHost::setProgressValue(int value)
 
 void TerminalHost::closeProgress()
 {
-    if (m_progressOpen && !m_quiet && m_lastDrawnPercent >= 0)
-        std::fputs("\n", stderr);
+    endBarLine();
     m_progressOpen = false;
     m_cancel = nullptr;
 }
 
+void TerminalHost::endBarLine()
+{
+    if (m_barOnLine)
+        std::fputs("\n", stderr);
+    m_barOnLine = false;
+}
+
 void TerminalHost::processMessages()
 {
-    if (g_interrupted.exchange(false) && m_progressOpen && m_cancel) {
-        auto cancel = m_cancel;
-        cancel();
-    }
+    if (!g_interrupted)
+        return;
+    std::function<void()> stop = m_progressOpen && m_cancel ? m_cancel : m_interruptAction;
+    if (!stop)
+        return; // kept for the next progress window or action
+    g_interrupted = false;
+    stop();
 }
 
 void TerminalHost::drawBar()
@@ -129,15 +141,26 @@ void TerminalHost::drawBar()
     if (!m_progressOpen || m_quiet || m_progressMax <= 0)
         return;
     const int shown = std::clamp(m_progressValue, 0, m_progressMax);
-    const int percent = shown * 100 / m_progressMax;
+    const int percent = int(qint64(shown) * 100 / m_progressMax);
     if (percent == m_lastDrawnPercent)
         return;
+    if (!m_inPlace) {
+        // A log gets a line when the progress has moved on a step, not every redraw.
+        if (m_lastDrawnPercent >= 0 && percent / kPercentPerLine == m_lastDrawnPercent / kPercentPerLine)
+            return;
+        m_lastDrawnPercent = percent;
+        const QByteArray text = m_progressText.trimmed().isEmpty() ? QByteArray("progress") : oneLine(m_progressText);
+        std::fprintf(stderr, "%s: %d%% (%d/%d)\n", text.constData(), percent, shown, m_progressMax);
+        std::fflush(stderr);
+        return;
+    }
     m_lastDrawnPercent = percent;
     constexpr int kWidth = 30;
     const int filled = percent * kWidth / 100;
     std::fprintf(stderr, "\r[%.*s%*s] %3d%% %d/%d", filled, "==============================", kWidth - filled, "",
                  percent, shown, m_progressMax);
     std::fflush(stderr);
+    m_barOnLine = true;
 }
 
 } // namespace qm::cli

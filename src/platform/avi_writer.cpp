@@ -1,100 +1,18 @@
 #include "platform/avi_writer.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libavutil/opt.h>
-#include <libavutil/log.h>
-#include <libswscale/swscale.h>
-}
+#include "platform/modules/video/video_module.h"
 
 namespace qm {
 
-namespace {
-
-QString avError(int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return QString::fromLocal8Bit(text);
-}
-
-struct Candidate {
-    const char* encoder;
-    const char* fourcc;
-    const char* description;
-};
-
-// The order in which the codec list offers the encoders.
-constexpr Candidate kCandidates[] = {
-    {"mjpeg", "MJPG", "Motion JPEG"},
-    {"mpeg4", "XVID", "MPEG-4 part 2 (Xvid compatible)"},
-    {"ffv1", "FFV1", "FFV1 lossless"},
-    {"huffyuv", "HFYU", "HuffYUV lossless"},
-    {"ffvhuff", "FFVH", "HuffYUV FFmpeg variant"},
-    {"utvideo", "ULRG", "Ut Video lossless"},
-    {"magicyuv", "M8RG", "MagicYUV lossless"},
-    {"msmpeg4v2", "MP42", "Microsoft MPEG-4 v2"},
-    {"mpeg2video", "mpg2", "MPEG-2"},
-    {"zmbv", "ZMBV", "Zip Motion Blocks"},
-};
-
-} // namespace
-
 std::vector<AviCodec> InstalledAviCodecs()
 {
-    std::vector<AviCodec> codecs;
-    for (const Candidate& c : kCandidates)
-        if (avcodec_find_encoder_by_name(c.encoder))
-            codecs.push_back({QLatin1String(c.encoder), QLatin1String(c.fourcc), QLatin1String(c.description)});
-    return codecs;
+    const VideoModule* video = LoadedModule<VideoModule>(nullptr);
+    return video ? video->installedAviCodecs() : std::vector<AviCodec>{};
 }
 
+// An open file: the video module's encoder of it.
 struct AviWriter::Impl {
-    AVFormatContext* format = nullptr;
-    AVCodecContext* codec = nullptr;
-    AVStream* stream = nullptr;
-    AVFrame* frame = nullptr;
-    AVPacket* packet = nullptr;
-    SwsContext* scaler = nullptr;
-    int frames = 0;
-    bool headerWritten = false;
-    Options options;
-
-    ~Impl()
-    {
-        sws_freeContext(scaler);
-        av_packet_free(&packet);
-        av_frame_free(&frame);
-        avcodec_free_context(&codec);
-        if (format) {
-            if (format->pb)
-                avio_closep(&format->pb);
-            avformat_free_context(format);
-        }
-    }
-
-    bool drain(AVFrame* input, QString* error)
-    {
-        int rc = avcodec_send_frame(codec, input);
-        if (rc < 0 && rc != AVERROR_EOF) {
-            if (error)
-                *error = QStringLiteral("the video encoder failed: %1").arg(avError(rc));
-            return false;
-        }
-        while ((rc = avcodec_receive_packet(codec, packet)) >= 0) {
-            av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
-            packet->stream_index = stream->index;
-            rc = av_interleaved_write_frame(format, packet);
-            if (rc < 0) {
-                if (error)
-                    *error = QStringLiteral("cannot write the video file: %1").arg(avError(rc));
-                return false;
-            }
-        }
-        return rc == AVERROR(EAGAIN) || rc == AVERROR_EOF;
-    }
+    std::unique_ptr<AviEncoder> encoder;
 };
 
 AviWriter::AviWriter() = default;
@@ -106,96 +24,30 @@ AviWriter::~AviWriter()
 
 bool AviWriter::isOpen() const
 {
-    return m && m->headerWritten;
+    return m != nullptr;
 }
 
 int AviWriter::framesWritten() const
 {
-    return m ? m->frames : m_frames;
+    return m ? m->encoder->framesWritten() : m_frames;
 }
 
 bool AviWriter::open(const Options& options, QString* error)
 {
     close();
-    av_log_set_level(AV_LOG_ERROR); // FFmpeg's notices are not the user's business
     m_frames = 0;
-    m = std::make_unique<Impl>();
-    m->options = options;
-    auto fail = [&](const QString& why) {
+    QString why;
+    const VideoModule* video = LoadedModule<VideoModule>(&why);
+    if (!video) {
         if (error)
-            *error = why;
-        m.reset();
+            *error = QStringLiteral("cannot create \"%1\": %2").arg(options.path, why);
         return false;
-    };
-    if (options.width <= 0 || options.height <= 0 || options.framesPerSecond <= 0)
-        return fail(QStringLiteral("invalid video size or frame rate"));
-
-    const QByteArray path = options.path.toLocal8Bit();
-    int rc = avformat_alloc_output_context2(&m->format, nullptr, "avi", path.constData());
-    if (rc < 0 || !m->format)
-        return fail(QStringLiteral("cannot create \"%1\": %2").arg(options.path, avError(rc)));
-
-    const QString encoderName = options.encoder.isEmpty() ? QStringLiteral("rawvideo") : options.encoder;
-    const AVCodec* encoder = avcodec_find_encoder_by_name(encoderName.toLatin1().constData());
-    if (!encoder)
-        return fail(QStringLiteral("the video codec \"%1\" is not installed").arg(encoderName));
-
-    m->stream = avformat_new_stream(m->format, nullptr);
-    m->codec = avcodec_alloc_context3(encoder);
-    m->frame = av_frame_alloc();
-    m->packet = av_packet_alloc();
-    if (!m->stream || !m->codec || !m->frame || !m->packet)
-        return fail(QStringLiteral("out of memory for the video encoder"));
-
-    AVPixelFormat pixels = AV_PIX_FMT_BGR24;
-    if (!options.encoder.isEmpty() && encoder->pix_fmts)
-        pixels = avcodec_find_best_pix_fmt_of_list(encoder->pix_fmts, AV_PIX_FMT_BGRA, 0, nullptr);
-    m->codec->codec_id = encoder->id;
-    m->codec->width = options.width;
-    m->codec->height = options.height;
-    m->codec->pix_fmt = pixels;
-    m->codec->time_base = AVRational{1, options.framesPerSecond};
-    m->codec->framerate = AVRational{options.framesPerSecond, 1};
-    m->codec->gop_size = options.framesPerSecond;
-    if (encoder->id == AV_CODEC_ID_MJPEG || encoder->id == AV_CODEC_ID_MPEG4) {
-        // Near-lossless quality: the words' edges must stay crisp.
-        m->codec->flags |= AV_CODEC_FLAG_QSCALE;
-        m->codec->global_quality = FF_QP2LAMBDA * 2;
-        m->codec->qmin = 1;
-        m->codec->qmax = 4;
     }
-    if (encoder->id == AV_CODEC_ID_MJPEG)
-        m->codec->color_range = AVCOL_RANGE_JPEG;
-    if (!options.fourcc.isEmpty() && options.fourcc.size() == 4) {
-        const QByteArray tag = options.fourcc.toLatin1();
-        m->codec->codec_tag = MKTAG(tag[0], tag[1], tag[2], tag[3]);
-    }
-    if (m->format->oformat->flags & AVFMT_GLOBALHEADER)
-        m->codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-
-    rc = avcodec_open2(m->codec, encoder, nullptr);
-    if (rc < 0)
-        return fail(QStringLiteral("cannot start the video codec \"%1\": %2").arg(encoderName, avError(rc)));
-    rc = avcodec_parameters_from_context(m->stream->codecpar, m->codec);
-    if (rc < 0)
-        return fail(QStringLiteral("cannot set up the video stream: %1").arg(avError(rc)));
-    m->stream->time_base = m->codec->time_base;
-    m->stream->avg_frame_rate = m->codec->framerate;
-
-    m->frame->format = pixels;
-    m->frame->width = options.width;
-    m->frame->height = options.height;
-    rc = av_frame_get_buffer(m->frame, 0);
-    if (rc < 0)
-        return fail(QStringLiteral("out of memory for video frames: %1").arg(avError(rc)));
-
-    rc = avio_open(&m->format->pb, path.constData(), AVIO_FLAG_WRITE);
-    if (rc < 0)
-        return fail(QStringLiteral("cannot create \"%1\": %2").arg(options.path, avError(rc)));
-    rc = avformat_write_header(m->format, nullptr);
-    if (rc < 0)
-        return fail(QStringLiteral("cannot write \"%1\": %2").arg(options.path, avError(rc)));
-    m->headerWritten = true;
+    std::unique_ptr<AviEncoder> encoder(video->newAviEncoder());
+    if (!encoder->open(options, error))
+        return false;
+    m = std::make_unique<Impl>();
+    m->encoder = std::move(encoder);
     return true;
 }
 
@@ -206,42 +58,15 @@ bool AviWriter::writeFrame(const QImage& picture, QString* error)
             *error = QStringLiteral("the video file is not open");
         return false;
     }
-    QImage source = picture.format() == QImage::Format_ARGB32 ? picture
-                                                                : picture.convertToFormat(QImage::Format_ARGB32);
-    const int w = m->options.width, h = m->options.height;
-    m->scaler = sws_getCachedContext(m->scaler, source.width(), source.height(), AV_PIX_FMT_BGRA, w, h,
-                                     static_cast<AVPixelFormat>(m->frame->format), SWS_BILINEAR, nullptr, nullptr,
-                                     nullptr);
-    if (!m->scaler || av_frame_make_writable(m->frame) < 0) {
-        if (error)
-            *error = QStringLiteral("cannot convert the video frame");
-        return false;
-    }
-    const uint8_t* planes[1] = {source.constBits()};
-    const int strides[1] = {static_cast<int>(source.bytesPerLine())};
-    sws_scale(m->scaler, planes, strides, 0, source.height(), m->frame->data, m->frame->linesize);
-    m->frame->pts = m->frames;
-    if (!m->drain(m->frame, error))
-        return false;
-    ++m->frames;
-    return true;
+    return m->encoder->writeFrame(picture, error);
 }
 
 bool AviWriter::close(QString* error)
 {
     if (!m)
         return true;
-    bool ok = true;
-    if (m->headerWritten) {
-        ok = m->drain(nullptr, error);
-        const int rc = av_write_trailer(m->format);
-        if (rc < 0 && ok) {
-            ok = false;
-            if (error)
-                *error = QStringLiteral("cannot finish the video file: %1").arg(avError(rc));
-        }
-    }
-    m_frames = m->frames;
+    const bool ok = m->encoder->finish(error);
+    m_frames = m->encoder->framesWritten();
     m.reset();
     return ok;
 }

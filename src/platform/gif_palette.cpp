@@ -1,7 +1,8 @@
 #include "platform/gif_palette.h"
 
+#include "platform/atomic_save.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <gif_lib.h>
 
@@ -145,12 +146,7 @@ bool writeGif(const QString& path, const QImage& indices, const std::vector<QRgb
     const QByteArray bytes = encodeGif(indices, colours, error);
     if (bytes.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        setError(error, QStringLiteral("cannot write \"%1\": %2").arg(path, file.errorString()));
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, bytes, error);
 }
 
 } // namespace qm

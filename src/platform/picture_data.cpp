@@ -36,7 +36,7 @@ QString readError(const QString& name, const QString& reason)
 
 QString writeError(const QString& name, const QString& reason)
 {
-    return QStringLiteral("cannot write picture \"%1\": %2").arg(QFileInfo(name).fileName(), reason);
+    return QStringLiteral("cannot write picture \"%1\": %2").arg(name, reason);
 }
 
 } // namespace qm

@@ -1,10 +1,11 @@
 #include "platform/picture_files.h"
 
+#include "platform/atomic_save.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 
 namespace qm {
 
@@ -131,17 +132,10 @@ PictureData readPicture(const QString& path)
 
 WriteResult saveFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return WriteResult{writeError(path, file.errorString())};
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return WriteResult{writeError(path, reason)};
-    }
-    if (!file.commit())
-        return WriteResult{writeError(path, file.errorString())};
-    return {};
+    AtomicFile file(path);
+    if (file.open() && file.write(bytes) && file.commit())
+        return {};
+    return WriteResult{writeError(path, file.reason())};
 }
 
 WriteResult writeJpegFile(const QString& path, const QImage& image, const JpegOptions& options)

@@ -250,7 +250,7 @@ TEST_F(MainWindowTest, SkinChangeGivesTheViewerTheNewFaceAndAnEmptyArea)
     EXPECT_EQ(QApplication::palette().color(QPalette::Button), SkinButtonFace(11));
     EXPECT_EQ(w.viewerPage()->viewer()->backgroundBrush().color(), SkinButtonFace(11));
     EXPECT_TRUE(w.viewerPage()->viewer()->picture().isNull());
-    EXPECT_EQ(SkinNames().size(), 13);
+    ASSERT_EQ(SkinNames().size(), 13);
     EXPECT_EQ(SkinNames().first(), QStringLiteral("Snow Leopard"));
     w.selectSkin(0);
 }

@@ -5,7 +5,6 @@
 #include <QImage>
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -19,13 +18,12 @@ struct ToolRun {
     QString err;
 };
 
+// Runs the command-line program or a checking tool (a missing tool fails the
+// test and names its package).
 ToolRun run(const QString& program, const QStringList& args)
 {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    const qm::test::ToolRun r = qm::test::RunTool(program, args);
+    return {r.exitCode, QString::fromUtf8(r.out), r.err};
 }
 
 class RenderVectorTest : public ::testing::Test {

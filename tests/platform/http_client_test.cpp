@@ -71,14 +71,27 @@ TEST(HttpClient, ABodyPastTheCapIsAFailedRequest)
     const HttpResponse r = httpGet(QString::fromLatin1(server.url()), o);
     EXPECT_FALSE(r.completed);
     EXPECT_TRUE(r.error.contains(QStringLiteral("larger"))) << r.error.toStdString();
+    EXPECT_EQ(r.refusal, HttpResponse::Refusal::TooLarge);
 }
 
 TEST(HttpClient, RefusesOtherSchemesAndUnreachableHosts)
 {
-    for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/", "http://127.0.0.1:1/", "not a url"}) {
-        SCOPED_TRACE(url);
-        const HttpResponse r = httpGet(QString::fromLatin1(url), shortOptions());
+    const struct {
+        const char* url;
+        HttpResponse::Refusal refusal;
+    } cases[] = {
+        {"file:///etc/passwd", HttpResponse::Refusal::Scheme},
+        {"FTP://127.0.0.1/", HttpResponse::Refusal::Scheme},
+        {"gopher://127.0.0.1/", HttpResponse::Refusal::Scheme},
+        {"http://127.0.0.1:1/", HttpResponse::Refusal::None},
+        {"not a url", HttpResponse::Refusal::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        const HttpResponse r = httpGet(QString::fromLatin1(c.url), shortOptions());
         EXPECT_FALSE(r.completed);
+        EXPECT_FALSE(r.error.isEmpty());
+        EXPECT_EQ(r.refusal, c.refusal);
     }
 }
 

@@ -332,7 +332,7 @@ TEST(PictureFiles, WritersReplaceTheFileOnlyWhenComplete)
     // A write that fails leaves the old file as it was and no stray temporary file.
     const WriteResult failed = writePngFile(target, QImage(), PngOptions{});
     EXPECT_FALSE(failed.ok());
-    EXPECT_TRUE(failed.error.contains("\"pic.png\""));
+    EXPECT_TRUE(failed.error.contains("/pic.png\""));
     QFile f(target);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
@@ -340,7 +340,9 @@ TEST(PictureFiles, WritersReplaceTheFileOnlyWhenComplete)
 
     const WriteResult missing = writeBmpFile(dir.filePath("no/such/folder/pic.bmp"), testPicture(), BmpOptions{});
     EXPECT_FALSE(missing.ok());
-    EXPECT_TRUE(missing.error.contains("\"pic.bmp\""));
+    EXPECT_TRUE(missing.error.contains("\"" + dir.filePath("no/such/folder/pic.bmp") + "\""));
+    EXPECT_TRUE(missing.error.contains("the folder \"" + dir.filePath("no/such/folder") + "\" does not exist"))
+        << missing.error.toStdString();
 }
 
 TEST(PictureFiles, UnwritableFolderGivesAClearError)
@@ -363,7 +365,10 @@ TEST(PictureFiles, UnwritableFolderGivesAClearError)
     QFile::setPermissions(dir.filePath("locked"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_FALSE(result.ok());
-    EXPECT_TRUE(result.error.startsWith("cannot write picture \"pic.jpg\": ")) << result.error.toStdString();
+    // The message names the file as given and the folder that refused it.
+    EXPECT_TRUE(result.error.startsWith("cannot write picture \"" + folder + "/pic.jpg\": "))
+        << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains("the folder \"" + folder + "\"")) << result.error.toStdString();
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), before);
 }

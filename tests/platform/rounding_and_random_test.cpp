@@ -19,17 +19,28 @@ TEST(RoundEven, HalvesGoToTheEvenNeighbour)
     }
 }
 
+// seed := seed x 134775813 + 1 (mod 2^32); Random(N) := (seed x N) div 2^32
+// on the new seed. From seed 0, worked with exact integer arithmetic:
+//   seed 1:          1 x 1000 div 2^32 = 0
+//   seed 134775814:  134775814000 / 4294967296 = 31.38 -> 31
+//   seed 3698175007 (134775814 x 134775813 + 1 mod 2^32): x 100 -> 86.10 -> 86
+//   seed 870078620:  x 7 -> 1.42 -> 1
+//   seed 1172187917: x 1000 -> 272.92 -> 272
 TEST(LcgRandom, FollowsTheLinearCongruentialRule)
 {
     LcgRandom r;
     r.setSeed(0);
-    // seed := seed * 134775813 + 1; Random(N) := (seed * N) div 2^32 on the new seed.
-    EXPECT_EQ(r.random(1000), 0); // seed 1
-    EXPECT_EQ(r.seed(), 1u);
-    const std::uint32_t expectedSeed = 1u * 134775813u + 1u;
-    const int expected = static_cast<int>((static_cast<std::uint64_t>(expectedSeed) * 1000u) >> 32);
-    EXPECT_EQ(r.random(1000), expected);
-    EXPECT_EQ(r.seed(), expectedSeed);
+    const struct {
+        int n;
+        std::uint32_t seed;
+        int value;
+    } kSteps[] = {
+        {1000, 1u, 0}, {1000, 134775814u, 31}, {100, 3698175007u, 86}, {7, 870078620u, 1}, {1000, 1172187917u, 272}};
+    for (const auto& step : kSteps) {
+        SCOPED_TRACE(step.seed);
+        EXPECT_EQ(r.random(step.n), step.value);
+        EXPECT_EQ(r.seed(), step.seed);
+    }
 }
 
 TEST(LcgRandom, StaysInRangeAndZeroForEmptyRange)

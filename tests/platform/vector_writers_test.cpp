@@ -1,8 +1,8 @@
 #include "platform/vector_page.h"
+#include "support/external_tools.h"
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -66,23 +66,20 @@ TEST(VectorWriters, PdfHasTheDocumentInformationAndRealText)
     QString error;
     ASSERT_TRUE(WritePdf(samplePage(), 300, 225, {"A title", "A subject", "one, two"}, path, &error))
         << error.toStdString();
-    QProcess info;
-    info.start("pdfinfo", {path});
-    ASSERT_TRUE(info.waitForFinished(20000));
-    const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
+    const test::ToolRun info = test::RunTool("pdfinfo", {path});
+    ASSERT_EQ(info.exitCode, 0) << info.err.toStdString();
+    const QString infoText = QString::fromUtf8(info.out);
     EXPECT_TRUE(infoText.contains("A title"));
     EXPECT_TRUE(infoText.contains("A subject"));
     EXPECT_TRUE(infoText.contains("one, two"));
     EXPECT_TRUE(infoText.contains("300 x 225 pts"));
-    QProcess text;
-    text.start("pdftotext", {path, "-"});
-    ASSERT_TRUE(text.waitForFinished(20000));
-    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    const test::ToolRun text = test::RunTool("pdftotext", {path, "-"});
+    ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+    const QString words = QString::fromUtf8(text.out);
     EXPECT_TRUE(words.contains("Hello"));
-    QProcess fonts;
-    fonts.start("pdffonts", {path});
-    ASSERT_TRUE(fonts.waitForFinished(20000));
-    EXPECT_TRUE(QString::fromUtf8(fonts.readAllStandardOutput()).contains("yes")) << "fonts are embedded";
+    const test::ToolRun fonts = test::RunTool("pdffonts", {path});
+    ASSERT_EQ(fonts.exitCode, 0) << fonts.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(fonts.out).contains("yes")) << "fonts are embedded";
 }
 
 TEST(VectorWriters, SvgEscapesTextAndRendersTheWords)
@@ -95,9 +92,8 @@ TEST(VectorWriters, SvgEscapesTextAndRendersTheWords)
     EXPECT_TRUE(svg.contains("World &amp; &lt;you&gt;"));
     EXPECT_TRUE(svg.contains("rotate(90.00)"));
     EXPECT_TRUE(svg.contains("fill=\"#ff0000\""));
-    QProcess render;
-    render.start("rsvg-convert", {path, "-o", dir.filePath("page.png")});
-    ASSERT_TRUE(render.waitForFinished(20000));
+    const test::ToolRun render = test::RunTool("rsvg-convert", {path, "-o", dir.filePath("page.png")});
+    ASSERT_EQ(render.exitCode, 0) << render.err.toStdString();
     const QImage png(dir.filePath("page.png"));
     ASSERT_FALSE(png.isNull());
     EXPECT_EQ(png.size(), QSize(400, 300));

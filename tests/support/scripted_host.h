@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/host.h"
+#include "support/qt_printers.h"
 
 #include <QImage>
 #include <QString>

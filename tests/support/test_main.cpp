@@ -1,6 +1,7 @@
 // Test main: starts Qt without a display and keeps every folder the program
 // writes to inside one temporary folder per test program.
 
+#include <QFontDatabase>
 #include <QTemporaryDir>
 
 // The widget tests need a QApplication; the rest runs on QGuiApplication.
@@ -14,6 +15,18 @@ using TestApplication = QGuiApplication;
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// A started program registers the fonts of its fonts folder with the font
+// database; a test that does not release them would change which copy of a
+// font the next test draws with. Every test therefore ends with the system
+// fonts alone, and a test that needs the program's fonts starts the program.
+class ReleaseApplicationFonts : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { QFontDatabase::removeAllApplicationFonts(); }
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -26,5 +39,6 @@ int main(int argc, char** argv)
     qputenv("HOME", sandbox.path().toLocal8Bit());
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ReleaseApplicationFonts);
     return RUN_ALL_TESTS();
 }

@@ -2,18 +2,50 @@
 
 #include "app/panels/panel_kit.h"
 #include "app/panels/widgets/image_label.h"
+#include "core/mask/mask_editor.h"
 #include "core/state/quillmark.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSlider>
+#include <QTabWidget>
 
 namespace qm {
 
 namespace {
+
+// A double-click on the thumbnail brings the selected mask into the editor and
+// shows the "Mask" tab of the main window, where it can be retouched.
+class RetouchOnDoubleClick : public QObject {
+public:
+    RetouchOnDoubleClick(Quillmark& q, QWidget* thumbnail) : QObject(thumbnail), m_q(q)
+    {
+        thumbnail->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonDblClick)
+            return QObject::eventFilter(watched, event);
+        MaskImg32DblClick(m_q);
+        // The tool window belongs to the main window, whose page control holds the tab.
+        for (QWidget* w = static_cast<QWidget*>(watched); w; w = w->parentWidget())
+            if (auto* pages = w->findChild<QTabWidget*>(QStringLiteral("PageControl2"))) {
+                if (QWidget* tab = pages->findChild<QWidget*>(QStringLiteral("TabMask")))
+                    pages->setCurrentWidget(tab);
+                break;
+            }
+        return true;
+    }
+
+private:
+    Quillmark& m_q;
+};
 
 // The mask list with its thumbnail; "No mask" lies over the empty thumbnail.
 QGroupBox* maskGroup(PanelKit& kit)
@@ -25,6 +57,7 @@ QGroupBox* maskGroup(PanelKit& kit)
     ImageLabel* picture = kit.image(kit.q.MaskImg32, ImageFit::KeepProportions);
     picture->setFrameShape(QFrame::StyledPanel);
     picture->setMinimumHeight(80);
+    new RetouchOnDoubleClick(kit.q, picture);
     thumb->addWidget(picture, 0, 0);
     QLabel* none = kit.label(kit.q.NoMaskLbl);
     none->setAlignment(Qt::AlignCenter);

@@ -66,6 +66,9 @@ void MainWindow::buildMenus()
     file->addSeparator();
     addCommand(file, m_binder, q.Openpicture1, QKeySequence(Qt::CTRL | Qt::Key_O));
     addCommand(file, m_binder, q.Loadmask1);
+    addCommand(file, m_binder, q.OpenLayerMask);
+    addCommand(file, m_binder, q.CloseLayerMask);
+    addCommand(file, m_binder, q.Resetmask1);
     file->addSeparator();
     addCommand(file, m_binder, q.Savepicture1, QKeySequence(Qt::CTRL | Qt::Key_S));
     addCommand(file, m_binder, q.Savemask1);

@@ -3,6 +3,7 @@
 #include "app/edu/edu_column.h"
 #include "app/host/progress_window.h"
 #include "app/host/qt_host.h"
+#include "app/mask/mask_editor_page.h"
 #include "app/shell/app_icons.h"
 #include "app/shell/window_startup.h"
 #include "app/video/video_player_page.h"
@@ -57,19 +58,6 @@ const struct {
     {ToolPanel::Picture, &Controls::PictureBtn}, {ToolPanel::Video, &Controls::VideoBtn},
     {ToolPanel::Extra, &Controls::ExtraBtn},     {ToolPanel::Bended, &Controls::BendBtn},
 };
-
-QWidget* placeholderPage(const char* name, const QString& text, QWidget* parent)
-{
-    auto* page = new QWidget(parent);
-    page->setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(page);
-    auto* label = new QLabel(text, page);
-    label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Lbl"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setEnabled(false);
-    layout->addWidget(label);
-    return page;
-}
 
 } // namespace
 
@@ -203,7 +191,7 @@ QWidget* MainWindow::buildPages()
     m_pages->setDocumentMode(false);
     m_viewerPage = new ViewerPage(m_q, m_binder, m_pages);
     m_pages->addTab(m_viewerPage, QStringLiteral("Viewer"));
-    m_pages->addTab(placeholderPage("TabMask", QStringLiteral("Mask editor"), m_pages), QStringLiteral("Mask"));
+    m_pages->addTab(new MaskEditorPage(m_q, m_binder, m_pages), QStringLiteral("Mask"));
     QWidget* text = createTextPage(m_q, m_binder, m_pages);
     m_pages->addTab(text, QStringLiteral("Text"));
     m_videoPage = new VideoPlayerPage(m_q, m_binder, m_pages);

@@ -11,6 +11,10 @@ struct Command {
     const char* summary;
     QString (*help)();
     int (*run)(const QStringList& args);
+    // A command that draws no text or picture starts without a QGuiApplication
+    // (no platform plugin, no font database): much faster. Its Session has no
+    // font lists.
+    enum class Drawing { Yes, No } drawing = Drawing::Yes;
 };
 
 QString wordsHelp();
@@ -31,5 +35,7 @@ QString restoreHelp();
 int runRestore(const QStringList& args);
 QString inspectHelp();
 int runInspect(const QStringList& args);
+QString controlsHelp();
+int runControls(const QStringList& args);
 
 } // namespace qm::cli

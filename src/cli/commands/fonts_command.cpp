@@ -1,4 +1,5 @@
 #include "cli/commands/commands.h"
+#include "cli/output_check.h"
 #include "cli/session.h"
 #include "core/type/font_sheet.h"
 
@@ -18,7 +19,7 @@ QString fontsHelp()
 int runFonts(const QStringList& argList)
 {
     Arguments args(argList);
-    Session session(args);
+    Session session(args, kStartWithoutCodecs);
     if (!session.ok())
         return 2;
     bool missing = false;
@@ -41,12 +42,16 @@ int runFonts(const QStringList& argList)
             printLine(q.FontsBox.item(i));
         return 0;
     }
-    session.host().queueDialogFile(*sheet);
-    q.FontBtn.click();
     QString written = *sheet;
     if (QFileInfo(written).suffix().compare(QStringLiteral("jpg"), Qt::CaseInsensitive) != 0)
         written = QFileInfo(written).path() + u'/' + QFileInfo(written).completeBaseName() + QStringLiteral(".jpg");
-    if (!QFileInfo(written).isFile()) {
+    if (const int code = checkOutputs({}, {{QStringLiteral("--sheet"), written}}))
+        return code;
+    session.host().queueDialogFile(*sheet);
+    const qsizetype errorsBefore = session.host().errors().size();
+    q.FontBtn.click();
+    // An old sheet left in place by a failed write is no success.
+    if (session.host().errors().size() > errorsBefore || !QFileInfo(written).isFile()) {
         printError(QStringLiteral("the font sheet could not be written to \"%1\"").arg(written));
         return 1;
     }

@@ -53,7 +53,7 @@ int runProject(const QStringList& argList)
     }
     IniFile file;
     QString error;
-    if (!file.load(pos[1], &error)) {
+    if (LoadProjectFile(pos[1], file, &error) != ProjectFileProblem::None) {
         printError(error);
         return 1;
     }

@@ -13,7 +13,7 @@ bool applyProjectFile(Quillmark& q, const QString& path)
 {
     IniFile file;
     QString error;
-    if (!QFileInfo(path).isFile() || !file.load(path, &error)) {
+    if (!QFileInfo(path).isFile() || LoadProjectFile(path, file, &error) != ProjectFileProblem::None) {
         printError(error.isEmpty() ? QStringLiteral("cannot read the project \"%1\"").arg(path) : error);
         return false;
     }

@@ -1,6 +1,8 @@
 #include "cli/commands/commands.h"
+#include "cli/output_check.h"
 #include "cli/session.h"
 #include "core/project/raw_data_file.h"
+#include "core/project/raw_data_format.h"
 #include "platform/text_codec.h"
 
 #include <QFile>
@@ -21,7 +23,7 @@ QString rawHelp()
 int runRaw(const QStringList& argList)
 {
     Arguments args(argList);
-    Session session(args);
+    Session session(args, kStartWithoutCodecs);
     if (!session.ok() || !checkNoUnknownOptions(args))
         return 2;
     const QStringList pos = args.positional();
@@ -33,11 +35,23 @@ int runRaw(const QStringList& argList)
             printError(error);
             return 1;
         }
+        // Any bytes decipher to something; only lines with a canvas size and
+        // word lines that parse are a raw data file. Garbage is not printed.
+        const RawDataContent content = ParseRawDataLines(*lines);
+        if (!content.valid || !content.width || !content.height) {
+            printError(QStringLiteral("\"%1\" cannot be deciphered: it is no raw data file of Quillmark, or it was "
+                                      "enciphered with another passphrase")
+                           .arg(pos[1]));
+            return 1;
+        }
         for (const QString& l : *lines)
             printLine(l);
         return 0;
     }
     if (pos.size() == 3 && pos[0] == u"encode") {
+        if (const int code =
+                checkOutputs({{QStringLiteral("PLAIN.txt"), pos[1]}}, {{QStringLiteral("OUT.dat"), pos[2]}}))
+            return code;
         QFile f(pos[1]);
         if (!f.open(QIODevice::ReadOnly)) {
             printError(QStringLiteral("cannot read \"%1\": %2").arg(pos[1], f.errorString()));

@@ -1,6 +1,8 @@
 #include "cli/commands/commands.h"
+#include "cli/commands/mask_options.h"
 #include "cli/commands/own_words_option.h"
 #include "cli/commands/project_options.h"
+#include "cli/output_check.h"
 #include "cli/session.h"
 #include "core/engine/generation_run.h"
 #include "core/engine/redraw.h"
@@ -13,9 +15,9 @@
 #include "core/output/video_run.h"
 #include "core/text/text_reading.h"
 #include "core/type/font_choice.h"
+#include "platform/atomic_save.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <vector>
 
@@ -47,12 +49,7 @@ bool writePlacedWords(Quillmark& q, const QString& path, QString* error)
                    .arg(static_cast<double>(e.Angle))
                    .arg(e.Count);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(out.toUtf8()) < 0 || !file.commit()) {
-        *error = QStringLiteral("cannot write \"%1\": %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, out.toUtf8(), error);
 }
 
 // Chooses the mask: a picture file becomes the editor's mask, any other name a
@@ -91,6 +88,16 @@ struct VectorOutputs {
         svg = args.takeValue(QStringLiteral("--svg"), missing);
     }
 
+    void addTo(QList<NamedFile>& outputs) const
+    {
+        if (emf)
+            outputs.append({QStringLiteral("--emf"), *emf});
+        if (pdf)
+            outputs.append({QStringLiteral("--pdf"), *pdf});
+        if (svg)
+            outputs.append({QStringLiteral("--svg"), *svg});
+    }
+
     // False after printing the reason of the first write that failed.
     bool write(Quillmark& q) const
     {
@@ -119,7 +126,7 @@ struct VectorOutputs {
 bool writeVideo(Quillmark& q, const QString& path, int videosBefore)
 {
     if (q.CBTest.checked()) {
-        printError(QStringLiteral("in test mode no video is written (the frames are in %1)").arg(q.folders.WorkFolder));
+        printError(QStringLiteral("in test mode no video is written (\" Test mode\" makes frame pictures only)"));
         return false;
     }
     if (VideoRunOf(q).VideosMade == videosBefore)
@@ -129,8 +136,9 @@ bool writeVideo(Quillmark& q, const QString& path, int videosBefore)
         return false;
     }
     const QString target = changeFileExtension(path, QStringLiteral(".avi"));
-    if (!CopyVideoFile(q, target)) {
-        printError(QStringLiteral("cannot write the video \"%1\"").arg(target));
+    QString error;
+    if (!CopyVideoFile(q, target, &error)) {
+        printError(error);
         return false;
     }
     printLine(QStringLiteral("video written to %1").arg(target));
@@ -247,6 +255,17 @@ QString renderHelp()
                           "                     a control set after the picture is made, before the\n"
                           "                     recolouring (repeatable, in order; implies --recolour):\n"
                           "                     the words and their places stay, only colours change\n"
+                          "  --layered FILE.psd a layered mask (\"Open Layered mask\"): the top layer of the\n"
+                          "                     file is the mask, the one below it the picture the words\n"
+                          "                     stand on, and the canvas takes the mask layer's proportions\n"
+                          "  --mask-draw FILE   strokes drawn on the selected mask in the mask editor\n"
+                          "                     before the run (on black without a mask), one a line:\n"
+                          "                       draw|erase 1|2 THICKNESS x1,y1 x2,y2 ...\n"
+                          "                     band 1 paints white (\"Mask 1\"), band 2 grey (\"Mask 2\");\n"
+                          "                     THICKNESS 10 to 100; points in pixels of the editor's\n"
+                          "                     725 x 513 picture; lines starting with # are skipped.\n"
+                          "                     The run fills the band set by the options (\"Mask 1\"\n"
+                          "                     unless --set RBMask2=1)\n"
                           "Ctrl+C stops the placement; the words placed so far still form the picture.\n") +
            ownWordsOptionHelp() + QStringLiteral("\n") + commonOptionsHelp() +
            QStringLiteral("\nExample:\n"
@@ -257,7 +276,7 @@ QString renderHelp()
 int runRender(const QStringList& argList)
 {
     Arguments args(argList);
-    Session session(args);
+    Session session(args, kStartWithoutCodecs);
     if (!session.ok())
         return 2;
     bool missing = false;
@@ -278,6 +297,8 @@ int runRender(const QStringList& argList)
     const std::optional<QString> rawOut = args.takeValue(QStringLiteral("--raw"), &missing);
     const QStringList recolourSettings = args.takeValues(QStringLiteral("--recolour-set"), &missing);
     const bool recolour = args.takeFlag(QStringLiteral("--recolour")) || !recolourSettings.isEmpty();
+    const std::optional<QString> layered = args.takeValue(QStringLiteral("--layered"), &missing);
+    const std::optional<QString> maskDraw = args.takeValue(QStringLiteral("--mask-draw"), &missing);
     if (missing) {
         printError(QStringLiteral("an option is missing its value (see --help)"));
         return 2;
@@ -289,6 +310,10 @@ int runRender(const QStringList& argList)
             "render needs --text FILE (or --sources FILES, or --own-words FILE.tsv) and --out PICTURE (see --help)"));
         return 2;
     }
+    if (layered && mask) {
+        printError(QStringLiteral("--layered brings its own mask: leave out --mask"));
+        return 2;
+    }
     PictureFormat pictureFormat{};
     if (!pictureFormatNamed(format, *out, pictureFormat)) {
         printError(
@@ -297,9 +322,36 @@ int runRender(const QStringList& argList)
                 : QStringLiteral("unknown picture format \"%1\": use jpg, bmp, png or tpng").arg(format));
         return 2;
     }
+    // Inputs and outputs, checked before any work is done.
+    QList<NamedFile> inputs;
+    if (text)
+        inputs.append({QStringLiteral("--text"), *text});
+    if (sources)
+        for (const QString& file : sources->split(u',', Qt::SkipEmptyParts))
+            inputs.append({QStringLiteral("--sources"), file});
+    if (mask && QFileInfo(*mask).isFile())
+        inputs.append({QStringLiteral("--mask"), *mask});
+    if (picture)
+        inputs.append({QStringLiteral("--picture"), *picture});
+    if (projectFile)
+        inputs.append({QStringLiteral("--project"), *projectFile});
+    if (ownWords)
+        inputs.append({QStringLiteral("--own-words"), *ownWords});
+    QList<NamedFile> outputs{{QStringLiteral("--out"), *out}};
+    if (wordsOut)
+        outputs.append({QStringLiteral("--words-out"), *wordsOut});
+    vectorOutputs.addTo(outputs);
+    if (videoOut)
+        outputs.append({QStringLiteral("--video"), changeFileExtension(*videoOut, QStringLiteral(".avi"))});
+    if (rawOut)
+        outputs.append({QStringLiteral("--raw"), *rawOut});
+    if (const int code = checkOutputs(inputs, outputs))
+        return code;
+
     Quillmark& q = session.q();
-    if (videoOut && q.CodecEncoders.isEmpty())
-        FillCodecList(q); // the codec list, so that --set CodecBox=... can choose from it
+    // The codec list (it loads the video module) before anything may choose from it.
+    if (videoOut || projectFile || session.setsControl(QStringLiteral("CodecBox")))
+        FillCodecList(q);
     if (sources && !setSources(q, *sources))
         return 1;
     const QString textFile = text ? *text : q.RecentTextFiles.value(0);
@@ -320,6 +372,10 @@ int runRender(const QStringList& argList)
     if (fonts && !selectFonts(q, *fonts))
         return 2;
     if (mask && !selectMask(q, *mask))
+        return 1;
+    if (layered && !openLayeredMaskOption(q, *layered))
+        return 1;
+    if (maskDraw && !drawMaskStrokesOption(q, *maskDraw))
         return 1;
 
     if (videoOut)

@@ -1,5 +1,6 @@
 #include "cli/commands/commands.h"
 #include "cli/commands/project_options.h"
+#include "cli/output_check.h"
 #include "cli/session.h"
 #include "core/engine/generation_run.h"
 #include "core/output/picture_export.h"
@@ -50,6 +51,11 @@ int runRestore(const QStringList& argList)
         printError(QStringLiteral("cannot tell the picture format of \"%1\": use --format jpg|bmp|png|tpng").arg(*out));
         return 2;
     }
+    if (const int code = checkOutputs({{QStringLiteral("--project"), *project},
+                                       {QStringLiteral("--raw"), *raw},
+                                       {QStringLiteral("--text"), *text}},
+                                      {{QStringLiteral("--out"), *out}}))
+        return code;
     Quillmark& q = session.q();
     if (!ReadText(q, *text)) {
         printError(QStringLiteral("cannot read the text \"%1\"").arg(*text));

@@ -22,7 +22,7 @@ QString supersizeHelp()
 int runSupersize(const QStringList& argList)
 {
     Arguments args(argList);
-    Session session(args);
+    Session session(args, kStartWithoutCodecs);
     if (!session.ok())
         return 2;
     if (!checkNoUnknownOptions(args))
@@ -40,14 +40,11 @@ int runSupersize(const QStringList& argList)
         return 1;
     }
     q.SuperFile = files.first();
-    // Ctrl+C is the stop button: the run looks at SuperRunning after every piece
-    // of the file, and every piece moves the gauge, which tells the observer.
-    q.setObserver([&q](Control&) {
-        if (g_interrupted.exchange(false))
-            q.SuperRunning = false;
-    });
+    // Ctrl+C is the stop button: the run lets messages through at its fixed
+    // points and looks at SuperRunning after each.
+    session.host().setInterruptAction([&q] { q.SuperRunning = false; });
     const bool ok = ProcessSuperFile(q);
-    q.setObserver({});
+    session.host().setInterruptAction({});
     for (const QString& line : q.SuperListBox.items())
         printLine(line);
     return ok ? 0 : 1;

@@ -92,7 +92,7 @@ QString wordsHelp()
 int runWords(const QStringList& argList)
 {
     Arguments args(argList);
-    Session session(args);
+    Session session(args, kStartWithoutCodecs);
     if (!session.ok())
         return 2;
     bool missing = false;

@@ -126,7 +126,7 @@ bool SaveCustomPalette(Quillmark& q)
     const QImage picture = palettePicture(q, &colours);
     QString error;
     if (!writeGif(path, picture, colours, &error)) {
-        MessageDlg(q, error, MessageKind::Error, MessageButtons::Ok);
+        ReportSaveFailure(q, error);
         return false;
     }
     if (q.GifColorBox.indexOf(name) < 0)

@@ -5,8 +5,10 @@
 #include "core/colour/word_colour.h"
 #include "core/mask/mask_library.h"
 #include "core/state/quillmark.h"
+#include "platform/picture_files.h"
 #include "platform/rounding.h"
 
+#include <QFile>
 #include <QPainter>
 
 #include <algorithm>
@@ -73,6 +75,16 @@ QString WorkPictureFile(const Quillmark& q)
     return q.folders.WorkFolder + QStringLiteral("/lumo32~.bmp");
 }
 
+bool SaveWorkBitmap(const QString& path, const QImage& picture, QString* error)
+{
+    const WriteResult written = writeBmpFile(path, picture, BmpOptions{});
+    if (written.ok())
+        return true;
+    QFile::remove(path);
+    *error = written.error;
+    return false;
+}
+
 QImage ResampleBitmap(const QImage& bitmap, int w, int h)
 {
     // A missing mask picture gives a grid without free cells.
@@ -123,8 +135,9 @@ void PrepareCanvas(Quillmark& q)
     }
     if (q.PictureBox.checked() && q.PictureWidth > 0)
         q.CanvasHeight = std::max(1, roundEven(static_cast<double>(q.CanvasWidth) * q.PictureHeight / q.PictureWidth));
-    if (q.LayeredMaskOn && !q.LayeredPicture.empty() && q.LayeredPicture.front().width() > 0) {
-        const QImage& layer = q.LayeredPicture.front();
+    // A layered mask gives the canvas the proportions of its mask layer.
+    if (q.LayeredMaskOn && q.LayerMask.width() > 0) {
+        const QImage& layer = q.LayerMask;
         q.CanvasHeight = std::max(1, roundEven(static_cast<double>(layer.height()) / layer.width() * q.CanvasWidth));
     }
     q.MaskReduction = ComputeMaskReduction(q.BaseFontSize, q.SizeRangeBar.position(), q.CanvasSizeBar.position(),
@@ -151,7 +164,8 @@ void PrepareCanvas(Quillmark& q)
 
 void StartCanvas(Quillmark& q)
 {
-    if ((q.FirstLayerSaved && q.RBMask2.checked()) || q.RunMode == 2) {
+    const bool continuing = (q.FirstLayerSaved && q.RBMask2.checked()) || q.RunMode == 2;
+    if (continuing) {
         QImage base(WorkPictureFile(q), "BMP");
         if (base.isNull())
             throw std::runtime_error("the picture of the previous run is missing");
@@ -160,10 +174,14 @@ void StartCanvas(Quillmark& q)
         q.CanvasBitmap = QImage(q.CanvasWidth, q.CanvasHeight, QImage::Format_ARGB32);
         q.CanvasBitmap.fill(ToArgb(q.BackgroundColour));
     }
-    if (q.LayeredMaskOn && !q.LayeredPicture.empty() && !q.LayeredPicture.front().isNull())
-        q.CanvasBitmap = q.LayeredPicture.front()
-                             .scaled(q.CanvasWidth, q.CanvasHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                             .convertToFormat(QImage::Format_ARGB32);
+    // The picture layer is the ground the words stand on; where it is
+    // transparent the background colour shows. A continuing run keeps the
+    // picture of the run before, which already stands on it.
+    if (!continuing && q.LayeredMaskOn && !q.LayeredPicture.empty() && !q.LayeredPicture.front().isNull()) {
+        QPainter painter(&q.CanvasBitmap);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(q.CanvasBitmap.rect(), q.LayeredPicture.front());
+    }
 }
 
 void RotatePaper(Quillmark& q)

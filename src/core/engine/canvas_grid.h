@@ -41,6 +41,11 @@ void StartCanvas(Quillmark& q);
 // The work picture a "Mask 1" run leaves for a later "Mask 2" run.
 QString WorkPictureFile(const Quillmark& q);
 
+// Writes `picture` as the bitmap `path` in WorkFolder. False with the reason
+// (naming the file); an older copy is removed then, so that no later run takes
+// the picture of an earlier one for this one.
+bool SaveWorkBitmap(const QString& path, const QImage& picture, QString* error);
+
 // Nearest-pixel scaling to w x h (each at least 1); every pixel of the result
 // is opaque.
 QImage ResampleBitmap(const QImage& bitmap, int w, int h);

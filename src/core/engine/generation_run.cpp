@@ -107,13 +107,19 @@ bool CheckMaskRoom(const Quillmark& q)
     const long long pixels = static_cast<long long>(shown.width()) * shown.height();
     if (pixels == 0)
         return true; // nothing shown to judge; the run reads the mask itself
-    long long white = 0;
+    // "Mask 1" looks for opaque white. A "Mask 2" run fills the grey band, so
+    // a mask drawn only in grey has room for it.
+    const bool mask2 = q.RBMask2.checked();
+    long long room = 0;
     for (int y = 0; y < shown.height(); ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(shown.constScanLine(y));
-        for (int x = 0; x < shown.width(); ++x)
-            white += row[x] == kFreeCell ? 1 : 0;
+        for (int x = 0; x < shown.width(); ++x) {
+            const int red = static_cast<int>((row[x] >> 16) & 0xFF);
+            const bool free = mask2 ? (row[x] >> 24 == 0xFF && red >= 76 && red <= 174) : row[x] == kFreeCell;
+            room += free ? 1 : 0;
+        }
     }
-    return static_cast<double>(white) / static_cast<double>(pixels) >= 0.005;
+    return static_cast<double>(room) / static_cast<double>(pixels) >= 0.005;
 }
 
 void Starting(Quillmark& q, Control* sender)
@@ -175,8 +181,9 @@ void FinishRun(Quillmark& q)
     CloseProgress(q);
     if (q.PictureBox.checked())
         FillWithPictureColours(q, q.CanvasBitmap, q.PictureHolder, PictureFillBackground(q));
-    if (q.RBMask1.checked())
-        q.CanvasBitmap.save(WorkPictureFile(q), "BMP");
+    QString error;
+    if (q.RBMask1.checked() && !SaveWorkBitmap(WorkPictureFile(q), q.CanvasBitmap, &error))
+        ReportSaveFailure(q, error); // the picture stands; only a later "Mask 2" run lacks its base
     q.Viewer.setImage(q.CanvasBitmap);
     q.host().showPicture(q.CanvasBitmap);
     q.PictureReady = true;

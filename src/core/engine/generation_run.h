@@ -15,7 +15,7 @@ class Control;
 void Starting(Quillmark& q, Control* sender);
 
 // True without a mask, or when at least 0.5 % of the shown mask's pixels are
-// opaque white.
+// opaque white ("Mask 1") or opaque with red from 76 to 174 ("Mask 2").
 bool CheckMaskRoom(const Quillmark& q);
 
 // Runs a run's canvas and placement `step` so that an error inside ends it

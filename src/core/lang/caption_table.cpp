@@ -23,6 +23,13 @@ constexpr CaptionPair kMainCaptions[] = {
     {"ShapeEduBtn", 53},
     {"ColorEduBtn", 55},
     {"TextEduBtn", 54},
+    // The mask editor and the layered mask.
+    {"CBPen", 30},          // "Draw"
+    {"CBErase", 31},        // "Erase"
+    {"ResetMaskBtn", 32},   // "Reset mask"
+    {"Resetmask1", 32},     // menu item "Reset mask"
+    {"OpenLayerMask", 33},  // menu item "Open Layered mask"
+    {"CloseLayerMask", 34}, // menu item "Remove layered mask"
 };
 
 constexpr HintPair kMainHints[] = {
@@ -38,7 +45,8 @@ constexpr HintPair kMainHints[] = {
     {"CBEducat", 37},        {"CBUpdate", 38},       {"ZoomBar", 39},         {"ResetMaskBtn", 40},
     {"PenThickBar", 41},     {"CBPen", 42},          {"CBErase", 43},         {"SuperStartBtn", 44},
     {"EduAmountBar", 2},     {"EduFontSizeBar", 12}, {"EduSizeRangeBar", 13}, {"EduDensitybar", 14},
-    {"EduWordAngleBar", 18}, {"GifColorEduBox", 30}, {"BackColorEduBar", 31},
+    {"EduWordAngleBar", 18}, {"GifColorEduBox", 30}, {"BackColorEduBar", 31}, {"RBMask1", 45},
+    {"RBMask2", 46},         {"MaskImgView", 47},
 };
 
 } // namespace

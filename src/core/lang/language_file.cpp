@@ -1,8 +1,12 @@
 #include "core/lang/language_file.h"
 
 #include "core/lang/caption_table.h"
+#include "core/shell/messages.h"
+#include "core/shell/program_folders.h"
 #include "core/state/quillmark.h"
 #include "platform/ini_file.h"
+
+#include <QFileInfo>
 
 namespace qm {
 
@@ -165,10 +169,49 @@ void applySizingLists(Quillmark& q)
 
 } // namespace
 
+namespace {
+
+// Why an existing language file cannot serve, or empty: it cannot be read, or
+// it holds none of the sections of a language file (binary garbage, another file).
+QString languageFileDamage(const QString& path, IniFile& file)
+{
+    QString error;
+    if (!file.load(path, &error))
+        return error;
+    for (const char* section : {"interface", "messages", "temporary", "educational", "printer", "hints"})
+        if (file.hasSection(QLatin1String(section)))
+            return {};
+    return QStringLiteral("it has none of the sections of a language file");
+}
+
+// The English file as installed with the program, for a damaged language file.
+IniFile installedEnglish()
+{
+    IniFile file;
+    for (const QString& folder : InstalledResourceFolders())
+        if (file.load(folder + QStringLiteral("/languages/English.lan")))
+            break;
+    return file;
+}
+
+} // namespace
+
 void ReadLanguageFile(Quillmark& q)
 {
     IniFile file;
-    file.load(LanguageFilePath(q)); // a missing file leaves every text empty
+    const QString path = LanguageFilePath(q);
+    // A missing file leaves every text empty; a damaged one is named, and the
+    // installed English texts stand in for it (its own texts cannot say so).
+    if (QFileInfo::exists(path)) {
+        const QString damage = languageFileDamage(path, file);
+        if (!damage.isEmpty()) {
+            file = installedEnglish();
+            MessageDlg(q,
+                       QStringLiteral("The language file \"%1\" is damaged (%2); the English texts are used.")
+                           .arg(path, damage),
+                       MessageKind::Warning, MessageButtons::Ok);
+        }
+    }
     q.lang.load(file);
     applyNamedCaptions(q, file);
     applyCaptionTable(q);

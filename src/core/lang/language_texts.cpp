@@ -30,6 +30,13 @@ constexpr int kBlankInFront[] = {2,   3,   4,   5,   6,   16,  60,  61,  64,  65
 // Slots that get a blank in front and one behind (applied after the first list).
 constexpr int kBlankAround[] = {16, 17, 18, 20, 23, 54, 56, 57, 58, 83, 84, 89, 244, 336};
 
+// The English texts of the section "problems", for language files without it.
+const char* const kProblemDefaults[LanguageTexts::kProblemCount] = {
+    "The web page is larger than %1, more than Quillmark reads.",
+    "Quillmark reads web pages only from addresses that begin with http:// or https://.",
+    "The file \"%1\" is not a Quillmark project; it was not applied.",
+};
+
 } // namespace
 
 int LanguageTexts::slotOf(const QString& section, int key)
@@ -59,6 +66,8 @@ void LanguageTexts::load(const IniFile& file)
     const QString captions = QLatin1String(kCaptionsSection);
     for (const QString& key : file.keys(captions))
         m_named.insert(key, file.readString(captions, key));
+    for (int k = 1; k <= kProblemCount; ++k)
+        m_problems[static_cast<size_t>(k)] = file.readString(QStringLiteral("problems"), QString::number(k));
     for (int s : kBlankInFront)
         m_slots[static_cast<size_t>(s)].prepend(u' ');
     for (int s : kBlankAround)
@@ -73,6 +82,14 @@ QString LanguageTexts::slot(int n) const
 QString LanguageTexts::hint(int key) const
 {
     return (key >= 1 && key <= kHintCount) ? m_hints[static_cast<size_t>(key)] : QString();
+}
+
+QString LanguageTexts::problems(int key) const
+{
+    if (key < 1 || key > kProblemCount)
+        return QString();
+    const QString& text = m_problems[static_cast<size_t>(key)];
+    return text.isEmpty() ? QString::fromUtf8(kProblemDefaults[key - 1]) : text;
 }
 
 QString LanguageTexts::dialogText(int key) const

@@ -42,8 +42,16 @@ public:
     // a dialog's title), under its key; empty when the language has none.
     QString named(const QString& key) const { return m_named.value(key); }
 
+    // The section "problems": messages that name what went wrong (a web page
+    // larger than the program reads, a file that is no project). Kept apart
+    // from the slot table; a language file from before a key existed gives the
+    // English text, so no message ever shows empty.
+    static constexpr int kProblemCount = 3;
+    QString problems(int key) const;
+
 private:
     std::array<QString, kSlotCount + 1> m_slots;
+    std::array<QString, kProblemCount + 1> m_problems;
     std::array<QString, kHintCount + 1> m_hints;
     std::array<QString, kDialogTextCount + 1> m_dialogTexts;
     QHash<QString, QString> m_named;

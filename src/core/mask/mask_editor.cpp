@@ -105,6 +105,8 @@ void UndoMaskStroke(Quillmark& q)
         return;
     q.MaskImgView.setImage(q.MaskUndo.back());
     q.MaskUndo.clear();
+    // The on-the-fly mask is the editor's picture, after an undo as well.
+    SaveOnTheFlyMask(q);
     showEditorInThumbnail(q);
 }
 

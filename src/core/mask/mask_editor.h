@@ -23,8 +23,8 @@ void MaskViewMouseDown(Quillmark& q, QPoint at);
 void MaskViewMouseMove(Quillmark& q, QPoint at);
 // Ends the stroke: saves the editor's picture as the on-the-fly mask and shows it.
 void MaskViewMouseUp(Quillmark& q);
-// Ctrl+Z on the mask tab: restores the last undo step and clears the history.
-// Does nothing without an undo step.
+// Ctrl+Z on the mask tab: restores the last undo step, clears the history and
+// saves the on-the-fly mask. Does nothing without an undo step.
 void UndoMaskStroke(Quillmark& q);
 
 // Handler of CBPen, CBErase, RBMask1 and RBMask2: white draws the "Mask 1"

@@ -1,3 +1,4 @@
+#include "core/mask/layered_mask.h"
 #include "core/mask/mask_editor.h"
 #include "core/mask/mask_library.h"
 #include "core/mask/picture_mask.h"
@@ -17,6 +18,9 @@ void bindMaskHandlers(Quillmark& q)
         button->onClick = [&q](Control* s) { SetDrawMode(q, s); };
     q.CBAsMask.onClick = [&q](Control* s) { CBAsMaskClick(q, s); };
     q.ResetMaskBtn.onClick = [&q](Control* s) { ResetMaskBtnClick(q, s); };
+    q.Resetmask1.onClick = [&q](Control* s) { ResetMaskBtnClick(q, s); };
+    q.OpenLayerMask.onClick = [&q](Control* s) { OpenLayeredMask(q, s); };
+    q.CloseLayerMask.onClick = [&q](Control* s) { RemoveLayeredMask(q, s); };
 }
 
 } // namespace qm

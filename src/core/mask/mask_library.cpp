@@ -4,13 +4,12 @@
 #include "core/mask/mask_frame.h"
 #include "core/shell/messages.h"
 #include "core/state/quillmark.h"
+#include "platform/picture_files.h"
 #include "platform/rounding.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QImageWriter>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -80,21 +79,25 @@ QString OnTheFlyMaskPath(const Quillmark& q)
 
 bool SaveOnTheFlyMask(Quillmark& q)
 {
-    QSaveFile file(OnTheFlyMaskPath(q));
-    QImageWriter writer(&file, "jpeg");
-    writer.setQuality(kMaskJpegQuality);
-    const bool ok = file.open(QIODevice::WriteOnly) &&
-                    writer.write(q.MaskImgView.image().convertToFormat(QImage::Format_RGB32)) && file.commit();
-    if (!ok)
-        MessageDlg(q, QStringLiteral("cannot write the mask \"%1\": %2").arg(file.fileName(), writer.errorString()),
-                   MessageKind::Error, MessageButtons::Ok);
-    return ok;
+    const WriteResult written =
+        writeJpegFile(OnTheFlyMaskPath(q), q.MaskImgView.image(), JpegOptions{kMaskJpegQuality});
+    if (!written.ok()) {
+        ReportSaveFailure(q, written.error);
+        return false;
+    }
+    q.OnTheFlyMaskWritten = true;
+    return true;
 }
 
 void ReadMaskList(Quillmark& q)
 {
     q.MaskNames = listMasks(q.folders.MasksFolder, QStringLiteral("m_*.jpg")) +
                   listMasks(q.folders.MasksFolder, QStringLiteral("o_*.jpg"));
+    // The on-the-fly mask is the editor's entry, the last one. Listed among the
+    // library masks as well, a copy left by an earlier run would shift the
+    // number of every later mask, and projects and --set MaskBox=N would name
+    // another shape.
+    q.MaskNames.removeAll(QFileInfo(OnTheFlyMaskPath(q)).completeBaseName());
     q.MaskCount = int(q.MaskNames.size()) + 1;
     q.MaskIndex = 0;
     q.MaskBox.setItems(QStringList{q.lang.interface(62)} + q.MaskNames + QStringList{q.lang.interface(63)});

@@ -30,6 +30,7 @@ struct MaskState {
     bool MaskDrawing = false;            // from a press on the editor to the release
     QPoint PenPosition;                  // in pixels of the editor's picture
     std::deque<QImage> MaskUndo;         // the editor's undo steps, oldest first
+    bool OnTheFlyMaskWritten = false;    // this run wrote MasksFolder/m_OnTheFly.jpg
 };
 
 } // namespace qm

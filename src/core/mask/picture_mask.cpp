@@ -21,15 +21,39 @@ constexpr int kEdgeThreshold = 220;
 constexpr quint32 kOpaqueWhite = 0xFFFFFFFFu;
 constexpr quint32 kOpaqueBlack = 0xFF000000u;
 
-QImage readPicture(Quillmark& q, const QString& fileName)
+// The picture as the file holds it (a JPEG or an opaque PNG has no alpha
+// channel), or a null image after a message.
+QImage readPictureAsStored(Quillmark& q, const QString& fileName)
 {
     QImageReader reader(fileName);
     reader.setAutoTransform(true);
-    QImage image = reader.read();
+    const QImage image = reader.read();
     if (image.isNull())
         MessageDlg(q, QStringLiteral("cannot read the picture \"%1\": %2").arg(fileName, reader.errorString()),
                    MessageKind::Error, MessageButtons::Ok);
+    return image;
+}
+
+QImage readPicture(Quillmark& q, const QString& fileName)
+{
+    const QImage image = readPictureAsStored(q, fileName);
     return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// True when some pixel of the picture is not fully opaque: a PNG may carry an
+// alpha channel in which every pixel is opaque, and that has no shape to give.
+bool hasTransparency(const QImage& stored)
+{
+    if (!stored.hasAlphaChannel())
+        return false;
+    const QImage argb = stored.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return true;
+    }
+    return false;
 }
 
 // Opaque white where the picture is opaque, black where it is transparent.
@@ -140,30 +164,39 @@ bool PictureToMask(Quillmark& q)
 
 bool OpenPictureFile(Quillmark& q, const QString& fileName)
 {
-    QImage picture = readPicture(q, fileName);
-    if (picture.isNull())
+    const QImage stored = readPictureAsStored(q, fileName);
+    if (stored.isNull())
         return false;
+    // Transparency is judged on the picture as stored, before any conversion
+    // gives every picture an alpha channel.
+    const bool givesShape = hasTransparency(stored);
+    const QImage picture = stored.convertToFormat(QImage::Format_ARGB32);
     q.LastPictureFile = fileName;
     q.PictureHolder = picture;
     q.PictureImg.setImage(picture);
     q.PictureBox.setEnabled(true);
-    q.CBAsMask.setChecked(false);
-    if (picture.hasAlphaChannel()) {
+    // Unchecking runs the box's handler, which would put the last picture's
+    // mask into the editor; an unchecked box has nothing to undo.
+    if (q.CBAsMask.checked())
+        q.CBAsMask.setChecked(false);
+    // Only a picture with a shape changes the editor; an opaque one keeps the
+    // selected mask, its thumbnail and the on-the-fly mask as they are.
+    if (givesShape) {
         QImage shape = alphaAsGrey(picture);
         FitToMaskFrame(shape, 0x000000u);
         q.MaskImgView.setImage(shape);
+        SaveOnTheFlyMask(q); // before the editor's entry is applied, which reads it
     }
     FitToMaskFrame(q.PictureHolder, 0xFFFFFFu);
     q.PictureWidth = q.PictureHolder.width();
     q.PictureHeight = q.PictureHolder.height();
-    if (picture.hasAlphaChannel()) {
+    if (givesShape) {
         q.MaskIndex = q.MaskCount;
         SelectAndApplyMask(q, q.MaskCount);
+        q.MaskImg32.setImage(q.MaskImgView.image().scaled(q.MaskImg32.designWidth(), q.MaskImg32.designHeight(),
+                                                          Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
     PictureToMask(q);
-    SaveOnTheFlyMask(q);
-    q.MaskImg32.setImage(q.MaskImgView.image().scaled(q.MaskImg32.designWidth(), q.MaskImg32.designHeight(),
-                                                      Qt::KeepAspectRatio, Qt::SmoothTransformation));
     q.PictureLoaded = true;
     return true;
 }

@@ -159,7 +159,7 @@ void SavePicture(Quillmark& q, Control* sender)
             ? WriteResult{writeError(fileName, QStringLiteral("there is no picture to save"))}
             : writePicture(fileName, picture, format, maskSave ? kDefaultJpegQuality : kPictureJpegQuality);
     if (!written.ok()) {
-        MessageDlg(q, written.error, MessageKind::Error, MessageButtons::Ok);
+        ReportSaveFailure(q, written.error);
         return;
     }
     if (maskSave)

@@ -13,6 +13,7 @@
 #include "core/state/quillmark.h"
 #include "core/type/bent_word.h"
 #include "core/type/font_choice.h"
+#include "platform/atomic_save.h"
 #include "platform/avi_writer.h"
 #include "platform/picture_files.h"
 #include "platform/rounding.h"
@@ -169,6 +170,8 @@ bool writeFrame(Quillmark& q, AviWriter& avi, int copies)
 
 bool openVideoFile(Quillmark& q, AviWriter& avi, int framesPerSecond)
 {
+    if (q.CodecEncoders.isEmpty())
+        FillCodecList(q); // started without it (a command that meant to make no video)
     const int codec = q.CodecBox.itemIndex();
     AviWriter::Options options;
     options.path = videoFile(q);
@@ -310,7 +313,13 @@ void MakeVideo(Quillmark& q)
             return;
         }
     }
-    avi.close();
+    QString error;
+    if (!avi.close(&error)) {
+        CloseProgress(q);
+        MessageDlg(q, QStringLiteral("The video could not be written: %1").arg(error), MessageKind::Error,
+                   MessageButtons::Ok);
+        return;
+    }
     CloseProgress(q);
     recordPlayerSource(q, testMode, n);
 }
@@ -320,20 +329,31 @@ VideoRun& VideoRunOf(const Quillmark& q)
     return q.VideoWork;
 }
 
-bool CopyVideoFile(const Quillmark& q, const QString& path)
+bool CopyVideoFile(const Quillmark& q, const QString& path, QString* error)
 {
-    const QString source = videoFile(q);
-    if (!QFileInfo::exists(source))
+    QFile source(videoFile(q));
+    if (!source.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("there is no video to save");
         return false;
-    const QString temporary = path + QStringLiteral(".part");
-    QFile::remove(temporary);
-    if (!QFile::copy(source, temporary))
-        return false;
-    QFile::remove(path);
-    if (QFile::rename(temporary, path))
-        return true;
-    QFile::remove(temporary);
-    return false;
+    }
+    // The copy is streamed: a video can be larger than the memory wants to hold.
+    constexpr qint64 kPieceBytes = 4 << 20;
+    AtomicFile target(path);
+    bool ok = target.open();
+    while (ok && !source.atEnd()) {
+        const QByteArray piece = source.read(kPieceBytes);
+        if (piece.isEmpty() && source.error() != QFileDevice::NoError) {
+            if (error)
+                *error = QStringLiteral("cannot read \"%1\": %2").arg(source.fileName(), source.errorString());
+            return false;
+        }
+        ok = target.write(piece);
+    }
+    ok = ok && target.commit();
+    if (!ok && error)
+        *error = target.errorString();
+    return ok;
 }
 
 void SaveVideoFile(Quillmark& q, Control*)
@@ -353,8 +373,10 @@ void SaveVideoFile(Quillmark& q, Control*)
         return;
     if (!QFileInfo::exists(videoFile(q)))
         return; // no video made yet: nothing to copy and nothing to say
-    if (!CopyVideoFile(q, fileName))
-        MessageDlg(q, q.lang.messages(38) + u'\r' + q.lang.messages(39), MessageKind::Warning, MessageButtons::Ok);
+    QString error;
+    if (!CopyVideoFile(q, fileName, &error))
+        MessageDlg(q, q.lang.messages(38) + u'\r' + error + u'\r' + q.lang.messages(39), MessageKind::Warning,
+                   MessageButtons::Ok);
 }
 
 } // namespace qm

@@ -31,8 +31,9 @@ QPoint CurveOffset(const Quillmark& q, int i, int t, int T);
 // cancelled; a failed copy of an existing video shows messages 38 and 39.
 void SaveVideoFile(Quillmark& q, Control* sender);
 
-// Copies WorkFolder/video.avi to `path` as given, replacing an existing file.
-// False when there is no video or the copy fails.
-bool CopyVideoFile(const Quillmark& q, const QString& path);
+// Copies WorkFolder/video.avi to `path` as given, replacing an existing file
+// only when the copy is complete. False with the reason (naming the file) when
+// there is no video or the copy fails; the old file then stays.
+bool CopyVideoFile(const Quillmark& q, const QString& path, QString* error = nullptr);
 
 } // namespace qm

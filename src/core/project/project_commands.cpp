@@ -27,8 +27,7 @@ QString withExtension(const QString& path, const QString& extension)
 
 void reportWriteFailure(Quillmark& q, const QString& error)
 {
-    MessageDlg(q, QStringLiteral("The file could not be saved.\r%1").arg(error), MessageKind::Error,
-               MessageButtons::Ok);
+    ReportSaveFailure(q, error);
 }
 
 // True when no project of that name exists or the person agrees to replace it.
@@ -55,7 +54,11 @@ void SaveProjectFile(Quillmark& q, Control* sender)
     if (!choice || choice->path.isEmpty())
         return;
     q.ProjectName = QFileInfo(choice->path).completeBaseName();
-    const bool isDefault = q.ProjectName.toLower() == u"default";
+    // "DEFAULT", "default", ...: the default project, under the one name that
+    // every start reads, also on a file system where case makes two names.
+    const bool isDefault = q.ProjectName.compare(QLatin1String(kDefaultProjectName), Qt::CaseInsensitive) == 0;
+    if (isDefault)
+        q.ProjectName = QLatin1String(kDefaultProjectName);
     // Projects always live in the projects folder, whatever folder was chosen.
     const QString base = QDir(q.folders.ProjectsFolder).filePath(q.ProjectName);
     if (!mayReplace(q, base + QStringLiteral(".mpr"), isDefault))
@@ -84,11 +87,17 @@ void ReOpenProject(Quillmark& q, Control* sender)
     if (!choice || choice->path.isEmpty())
         return;
     const QString projectPath = withExtension(choice->path, QStringLiteral(".mpr"));
+    // The chosen project itself is applied, also one outside the projects folder;
+    // a file that is no project changes nothing.
+    IniFile file;
+    QString reason;
+    const ProjectFileProblem problem = LoadProjectFile(projectPath, file, &reason);
+    if (problem != ProjectFileProblem::None) {
+        ReportRefusedProject(q, projectPath, problem, reason);
+        return;
+    }
     q.ProjectName = QFileInfo(projectPath).fileName();
     q.RawDataFile = withExtension(choice->path, QStringLiteral(".dat"));
-    // The chosen project itself is applied, also one outside the projects folder.
-    IniFile file;
-    file.load(projectPath);
     ApplyProject(q, file);
     q.projectPanel.setText(QFileInfo(projectPath).completeBaseName());
 

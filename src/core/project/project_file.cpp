@@ -7,10 +7,12 @@
 #include "core/colour/palettes.h"
 #include "core/colour/word_colour.h"
 #include "core/mask/mask_library.h"
+#include "core/shell/messages.h"
 #include "core/state/quillmark.h"
 #include "core/text/word_analysis.h"
 #include "platform/ini_file.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace qm {
@@ -318,12 +320,51 @@ void ApplyProject(Quillmark& q, const IniFile& file)
     q.RedrawBusy = false;
 }
 
+QString DefaultProjectFileName(const QString& projectsFolder)
+{
+    const QString exact = QLatin1String(kDefaultProjectName) + QStringLiteral(".mpr");
+    if (QFileInfo::exists(projectsFolder + u'/' + exact))
+        return exact;
+    for (const QString& name : QDir(projectsFolder).entryList(QDir::Files, QDir::Name))
+        if (name.compare(exact, Qt::CaseInsensitive) == 0)
+            return name;
+    return {};
+}
+
+ProjectFileProblem LoadProjectFile(const QString& path, IniFile& file, QString* reason)
+{
+    if (!file.load(path, reason))
+        return ProjectFileProblem::Unreadable;
+    if (file.hasSection(kProject))
+        return ProjectFileProblem::None;
+    if (reason)
+        *reason = QFileInfo(path).size() == 0
+                      ? QStringLiteral("\"%1\" is not a Quillmark project: the file is empty").arg(path)
+                      : QStringLiteral("\"%1\" is not a Quillmark project: it has no [Project] section").arg(path);
+    file = IniFile();
+    return ProjectFileProblem::NotAProject;
+}
+
+void ReportRefusedProject(Quillmark& q, const QString& path, ProjectFileProblem problem, const QString& reason)
+{
+    const QString text = problem == ProjectFileProblem::NotAProject ? q.lang.problems(3).arg(path) : reason;
+    MessageDlg(q, text, MessageKind::Warning, MessageButtons::Ok);
+}
+
 void ReadProject(Quillmark& q, const QString& fileName)
 {
     IniFile file;
     // A project chosen elsewhere is read from the projects folder under the
     // same name; a missing file reads as all defaults.
-    file.load(q.folders.ProjectsFolder + u'/' + QFileInfo(fileName).fileName());
+    const QString path = q.folders.ProjectsFolder + u'/' + QFileInfo(fileName).fileName();
+    if (QFileInfo::exists(path)) {
+        QString reason;
+        const ProjectFileProblem problem = LoadProjectFile(path, file, &reason);
+        if (problem != ProjectFileProblem::None) {
+            ReportRefusedProject(q, path, problem, reason);
+            return;
+        }
+    }
     ApplyProject(q, file);
     const QString baseName = QFileInfo(fileName).completeBaseName();
     q.projectPanel.setText(baseName);

@@ -1,5 +1,6 @@
 #include "core/project/recent_files.h"
 
+#include "core/project/settings_file.h"
 #include "core/state/quillmark.h"
 #include "core/text/exclusions.h"
 #include "core/text/text_reading.h"
@@ -7,6 +8,7 @@
 #include "platform/ini_file.h"
 #include "platform/text_codec.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace qm {
@@ -42,19 +44,18 @@ QStringList readList(IniFile& settings, const QString& prefix, int keys)
 // from the settings does not come back at the next start after its cut to eight.
 void writeList(Quillmark& q, const QString& prefix, const QStringList& paths, int count)
 {
-    IniFile settings;
-    settings.load(q.folders.settingsFile());
-    for (int n = 1; n <= count && n <= paths.size(); ++n) {
-        const QString key = prefix + QString::number(n);
-        if (prefix == kTextPrefix && paths[n - 1] == FallbackTextFile(q))
-            settings.deleteKey(kFiles, key);
-        else
-            settings.writeString(kFiles, key, paths[n - 1]);
-    }
-    if (count >= paths.size())
-        for (int n = static_cast<int>(paths.size()) + 1; n <= kExclusionKeysRead; ++n)
-            settings.deleteKey(kFiles, prefix + QString::number(n));
-    settings.save(q.folders.settingsFile());
+    UpdateSettingsFile(q.folders.settingsFile(), [&](IniFile& settings) {
+        for (int n = 1; n <= count && n <= paths.size(); ++n) {
+            const QString key = prefix + QString::number(n);
+            if (prefix == kTextPrefix && paths[n - 1] == FallbackTextFile(q))
+                settings.deleteKey(kFiles, key);
+            else
+                settings.writeString(kFiles, key, paths[n - 1]);
+        }
+        if (count >= paths.size())
+            for (int n = static_cast<int>(paths.size()) + 1; n <= kExclusionKeysRead; ++n)
+                settings.deleteKey(kFiles, prefix + QString::number(n));
+    });
 }
 
 // Moves entry k of a list to the front and rewrites keys 1..k+1; the entries
@@ -94,7 +95,12 @@ void BuildRecentTextMenu(Quillmark& q, IniFile& settings)
 {
     q.RecentTextFiles = readList(settings, kTextPrefix, SettingsState::kRecentListLength);
     if (q.RecentTextFiles.isEmpty()) {
-        writeFileAtomically(FallbackTextFile(q), encodeLines(q.SourceLines));
+        // The same sample text at every start: written only when it differs,
+        // as a synchronous write costs more than the rest of the start.
+        const QByteArray sample = encodeLines(q.SourceLines);
+        QFile fallback(FallbackTextFile(q));
+        if (!fallback.open(QIODevice::ReadOnly) || fallback.size() != sample.size() || fallback.readAll() != sample)
+            writeFileAtomically(FallbackTextFile(q), sample);
         q.RecentTextFiles.append(FallbackTextFile(q));
     }
     q.RecentTextInUse = 0;

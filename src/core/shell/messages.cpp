@@ -2,11 +2,20 @@
 
 #include "core/state/quillmark.h"
 
+#include <QStringList>
+
 namespace qm {
 
 PressedButton MessageDlg(Quillmark& q, const QString& text, MessageKind kind, MessageButtons buttons)
 {
     return q.host().messageBox(text, kind, buttons);
+}
+
+void ReportSaveFailure(Quillmark& q, const QString& reason)
+{
+    QStringList lines{q.lang.messages(38).trimmed(), reason, q.lang.messages(39).trimmed()};
+    lines.removeAll(QString());
+    MessageDlg(q, lines.join(u'\r'), MessageKind::Error, MessageButtons::Ok);
 }
 
 void OpenProgress(Quillmark& q, const QString& text, int maximum)

@@ -14,6 +14,11 @@ class Quillmark;
 
 PressedButton MessageDlg(Quillmark& q, const QString& text, MessageKind kind, MessageButtons buttons);
 
+// A save that failed, as an error box: language text messages 38, the reason
+// (it names the file and gives the system's cause, "No space left on device"),
+// and messages 39.
+void ReportSaveFailure(Quillmark& q, const QString& reason);
+
 // Opens the progress window and sets ProgressRunning.
 void OpenProgress(Quillmark& q, const QString& text, int maximum);
 void SetProgressDetail(Quillmark& q, const QString& text);

@@ -20,4 +20,12 @@ bool FormClose(Quillmark& q, QString* error)
     return settingsWritten;
 }
 
+void EndCommandRun(Quillmark& q)
+{
+    if (q.OnTheFlyMaskWritten)
+        QFile::remove(OnTheFlyMaskPath(q));
+    q.OnTheFlyMaskWritten = false;
+    q.runFolder.reset();
+}
+
 } // namespace qm

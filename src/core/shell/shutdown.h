@@ -14,4 +14,9 @@ class Quillmark;
 // written, so the window can tell the person before it closes.
 bool FormClose(Quillmark& q, QString* error = nullptr);
 
+// The end of a run without the window (the command line): deletes the run's
+// own scratch folder, and the on-the-fly mask when this run wrote it. Another run's mask, which the window
+// of that run may still use, stays.
+void EndCommandRun(Quillmark& q);
+
 } // namespace qm

@@ -59,13 +59,15 @@ void initialLook(Quillmark& q)
     q.GifColorBox.setItemIndex(paletteEntry);
 }
 
-// The fonts: the lists with the fonts of FontsFolder, the remembered entry, and
-// the sizes and flags taken from their controls.
-void prepareFonts(Quillmark& q)
+// The fonts: the lists with the fonts of FontsFolder and the remembered entry
+// (when asked for), and the sizes and flags taken from their controls.
+void prepareFonts(Quillmark& q, const StartParts& parts)
 {
-    LoadFontLists(q);
-    if (q.ActualFont >= 0 && q.ActualFont < q.FontsBox.count())
-        q.FontsBox.setItemIndex(q.ActualFont);
+    if (parts.fonts) {
+        LoadFontLists(q);
+        if (q.ActualFont >= 0 && q.ActualFont < q.FontsBox.count())
+            q.FontsBox.setItemIndex(q.ActualFont);
+    }
     SetFontSize(q, nullptr);
     // The picture's drawing font starts as the chosen font, as the first
     // activation leaves it; the first run measures its words in it.
@@ -73,9 +75,9 @@ void prepareFonts(Quillmark& q)
 }
 
 // The guarded block of start-up, from the settings to the personal colours.
-bool startSteps(Quillmark& q, QString* error)
+bool startSteps(Quillmark& q, const StartParts& parts, QString* error)
 {
-    if (!ReadSettings(q)) {
+    if (!ReadSettings(q, parts.writeSettings ? StartCount::Increment : StartCount::Keep)) {
         *error = missingSettingsText(q);
         return false;
     }
@@ -83,7 +85,7 @@ bool startSteps(Quillmark& q, QString* error)
     // files that no longer exist; they are written back once, at the end.
     IniFile settings;
     settings.load(q.folders.settingsFile());
-    const QByteArray settingsAsRead = settings.toBytes();
+    const QStringList filesAsRead = settings.keys(QStringLiteral("Files"));
 
     ReadLanguageFile(q);
     ApplyMainHints(q);
@@ -93,37 +95,48 @@ bool startSteps(Quillmark& q, QString* error)
     BuildRecentExclusionMenu(q, settings);
     // The default project sets the picture's settings before the handlers run;
     // without it the design values and the settings file alone count.
-    if (QFileInfo::exists(q.folders.ProjectsFolder + QStringLiteral("/Default.mpr")))
-        ReadProject(q, QStringLiteral("Default.mpr"));
+    if (const QString defaultProject = DefaultProjectFileName(q.folders.ProjectsFolder); !defaultProject.isEmpty())
+        ReadProject(q, defaultProject);
     runStartHandlers(q);
-    FillCodecList(q);
+    if (parts.codecList)
+        FillCodecList(q);
     initialLook(q);
     q.StatusPanel.setText(QStringLiteral(" Ready"));
     q.StartupFinished = true;
-    prepareFonts(q);
+    prepareFonts(q, parts);
     CreateCustomColors(q);
 
     // A settings file that cannot be written back only keeps keys of missing
-    // files, which the next start drops again: no reason to stop.
-    if (settings.toBytes() != settingsAsRead)
-        settings.save(q.folders.settingsFile());
+    // files, which the next start drops again: no reason to stop. Only the
+    // dropped keys are written, so what other runs wrote meanwhile stays.
+    QStringList dropped;
+    for (const QString& key : filesAsRead)
+        if (!settings.hasKey(QStringLiteral("Files"), key))
+            dropped.append(key);
+    if (parts.writeSettings && !dropped.isEmpty())
+        UpdateSettingsFile(q.folders.settingsFile(), [&dropped](IniFile& fresh) {
+            for (const QString& key : dropped)
+                fresh.deleteKey(QStringLiteral("Files"), key);
+        });
     return true;
 }
 
 } // namespace
 
-bool StartCore(Quillmark& q, QString* error)
+bool StartCore(Quillmark& q, QString* error, StartParts parts)
 {
     QString reason;
     q.folders = ResolveProgramFolders();
-    if (!PrepareWorkFolder(q.folders.WorkFolder, &reason) || !LayDownDataFolder(q.folders, &reason)) {
+    if (!PrepareWorkFolder(q.folders.WorkFolder, &reason) ||
+        !(q.runFolder = MakeRunFolder(q.folders.WorkFolder, &reason)) || !LayDownDataFolder(q.folders, &reason)) {
         if (error)
             *error = reason;
         return false;
     }
+    q.folders.WorkFolder = q.runFolder->path();
     bool started = false;
     try {
-        started = startSteps(q, &reason);
+        started = startSteps(q, parts, &reason);
     } catch (const std::exception& e) {
         reason = kStartFailed + QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(e.what()));
     }

@@ -15,7 +15,21 @@ class Quillmark;
 // finished, load the font lists, select the remembered font and record the start
 // time. Returns false with a reason (for a message box) when the folders cannot
 // be prepared, the settings file is missing, or a step fails.
-bool StartCore(Quillmark& q, QString* error);
+//
+// The window starts with every part. A command of the command line leaves out
+// the parts it does not use, as they cost most of a start: the font lists
+// (which need a QGuiApplication and read every font of FontsFolder) and the
+// codec list (which loads the video module; FillCodecList fills it when a
+// command needs it after all).
+struct StartParts {
+    bool fonts = true;
+    bool codecList = true;
+    // The window counts its starts in the settings file and drops the keys of
+    // recent files that no longer exist; the command line reads the settings
+    // file and leaves it as it is (and saves the synchronous writes).
+    bool writeSettings = true;
+};
+bool StartCore(Quillmark& q, QString* error, StartParts parts = {});
 
 // The start-up notice: shown once start-up is done while the setting "ShowAdmin"
 // is off. Its two lines, the text of its check box, and whether it is due.

@@ -158,6 +158,10 @@ struct Controls : ControlRegistry {
     Slider PenThickBar{*this, "PenThickBar", 10, 100, 50};
     Label PenThickLbl{*this, "PenThickLbl", QStringLiteral("Pen thickness: 50")};
     Button ResetMaskBtn{*this, "ResetMaskBtn", QStringLiteral("Reset mask")};
+    // The menu commands of the mask editor and of the layered mask.
+    MenuItem Resetmask1{*this, "Resetmask1", QStringLiteral("Reset mask")};
+    MenuItem OpenLayerMask{*this, "OpenLayerMask", QStringLiteral("Open Layered mask")};
+    MenuItem CloseLayerMask{*this, "CloseLayerMask", QStringLiteral("Remove layered mask")};
 
     // --- Picture and picture-as-mask ----------------------------------------------------
     CheckBox PictureBox{*this, "PictureBox", QStringLiteral(" Use colors from picture")};

@@ -47,6 +47,8 @@ public:
     LcgRandom rng;
     ProgramFolders folders;
     LanguageTexts lang;
+    // The run's own scratch folder (folders.WorkFolder once started); removed with the state.
+    std::unique_ptr<QTemporaryDir> runFolder;
 
 private:
     UiHost& m_host;

@@ -18,7 +18,7 @@ bool writeOrComplain(Quillmark& q, const QString& path, const QStringList& lines
     QString error;
     if (writeTextFileLines(path, lines, encoding, &error))
         return true;
-    MessageDlg(q, error, MessageKind::Error, MessageButtons::Ok);
+    ReportSaveFailure(q, error);
     return false;
 }
 

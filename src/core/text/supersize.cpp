@@ -3,13 +3,13 @@
 #include "core/shell/messages.h"
 #include "core/state/quillmark.h"
 #include "core/text/word_analysis.h"
+#include "platform/atomic_save.h"
 #include "platform/rounding.h"
 #include "platform/text_codec.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTime>
 
@@ -199,17 +199,18 @@ SortedWords sortWords(Quillmark& q, WordCounts& counts)
     return sorted;
 }
 
-// Makes the output lines, with progress; false when stopped.
-bool makeLines(Quillmark& q, const SortedWords& sorted, QByteArray* out)
+// Makes the output lines and writes them to `out` as they come, with progress;
+// false when stopped or when a write failed.
+bool makeLines(Quillmark& q, const SortedWords& sorted, AtomicFile* out)
 {
     superLog(q, QStringLiteral("Counting words"));
     const size_t total = std::max<size_t>(sorted.size(), 1);
     int shownPercent = -1;
     for (size_t i = 0; i < sorted.size(); ++i) {
-        out->append(QString::fromStdU16String(sorted[i].first).toUtf8());
-        out->append(": ");
-        out->append(QByteArray::number(sorted[i].second));
-        out->append("\r\n");
+        out->write(QString::fromStdU16String(sorted[i].first).toUtf8());
+        out->write(": ");
+        out->write(QByteArray::number(sorted[i].second));
+        out->write("\r\n");
         if (i % 4096 == 0) {
             const int percent = roundEven(double(i) / double(total) * 100.0);
             q.ProgGauge.setPosition(percent);
@@ -218,7 +219,7 @@ bool makeLines(Quillmark& q, const SortedWords& sorted, QByteArray* out)
                 replaceLastLog(q, QStringLiteral("Counting words: %1%").arg(percent));
             }
             ProcessMessages(q);
-            if (!q.SuperRunning)
+            if (!q.SuperRunning || out->failed())
                 return false;
         }
     }
@@ -273,15 +274,22 @@ bool ProcessSuperFile(Quillmark& q)
     if (!counted || !q.SuperRunning)
         return false;
     const SortedWords sorted = sortWords(q, counter.counts());
-    QByteArray out;
-    if (!makeLines(q, sorted, &out))
+    // The output is streamed to a file of its own and replaces the old one only
+    // when complete: a stopped or failed run leaves the old file as it was.
+    AtomicFile out(superOutputPath(q.SuperFile));
+    bool written = out.open() && makeLines(q, sorted, &out);
+    if (written) {
+        superLog(q, QStringLiteral("Creating frequencies data"));
+        q.ProgGauge.setPosition(0);
+        written = out.commit();
+    }
+    if (!written) {
+        if (!out.failed())
+            return false; // stopped
+        ReportSaveFailure(q, out.errorString());
+        q.SuperRunning = false;
         return false;
-    superLog(q, QStringLiteral("Creating frequencies data"));
-    q.ProgGauge.setPosition(0);
-    const QString outPath = superOutputPath(q.SuperFile);
-    QSaveFile save(outPath);
-    if (!save.open(QIODevice::WriteOnly) || save.write(out) != out.size() || !save.commit())
-        return fail(q, QStringLiteral("Cannot write file \"%1\": %2").arg(outPath, save.errorString()));
+    }
     superLog(q, QStringLiteral("Frequency data saved"));
     superLog(q, QStringLiteral("Done"));
     q.SuperRunning = false;

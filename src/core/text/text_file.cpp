@@ -1,8 +1,9 @@
 #include "core/text/text_file.h"
 
+#include "platform/atomic_save.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace qm {
 
@@ -45,17 +46,7 @@ TextFileLines readTextFileLines(const QString& path, qint64 maxBytes)
 
 bool writeTextFileLines(const QString& path, const QStringList& lines, TextEncoding encoding, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("Cannot write file \"%1\": %2").arg(path, file.errorString());
-        return false;
-    }
-    file.write(encodeLines(lines, encoding));
-    if (!file.commit()) {
-        *error = QStringLiteral("Cannot write file \"%1\": %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, encodeLines(lines, encoding), error);
 }
 
 } // namespace qm

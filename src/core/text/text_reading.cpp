@@ -14,6 +14,16 @@ namespace qm {
 
 namespace {
 
+// A size for a message: "8 MB", "500 KB", "200 bytes".
+QString sizeText(qint64 bytes)
+{
+    if (bytes >= 1024 * 1024)
+        return QStringLiteral("%1 MB").arg(double(bytes) / (1024 * 1024), 0, 'g', 3);
+    if (bytes >= 1024)
+        return QStringLiteral("%1 KB").arg(double(bytes) / 1024, 0, 'g', 3);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
 constexpr qint64 kConfirmBytes = 1000000; // larger files are read only after a question
 constexpr int kMaxAmountAfterReading = 250;
 
@@ -123,7 +133,21 @@ QString FetchUrlText(Quillmark& q, const QString& address)
     options.maxBodyBytes = q.WebMaxBytes;
     const HttpResponse response = httpGet(address, options);
     if (!response.completed) {
-        MessageDlg(q, q.lang.messages(23), MessageKind::Error, MessageButtons::Ok);
+        // Say what stood in the way: the program's own limits are no matter of
+        // the connection; any other failure gets the client's reason as well.
+        QString text;
+        switch (response.refusal) {
+        case HttpResponse::Refusal::TooLarge:
+            text = q.lang.problems(1).arg(sizeText(options.maxBodyBytes));
+            break;
+        case HttpResponse::Refusal::Scheme:
+            text = q.lang.problems(2);
+            break;
+        case HttpResponse::Refusal::None:
+            text = q.lang.messages(23) + u'\r' + response.error;
+            break;
+        }
+        MessageDlg(q, text, MessageKind::Error, MessageButtons::Ok);
         return QString();
     }
     if (response.status != 200) {

@@ -7,6 +7,8 @@
 #include "core/type/font_lists.h"
 #include "platform/rounding.h"
 
+#include <QGuiApplication>
+
 #include <numbers>
 #include <optional>
 
@@ -135,7 +137,9 @@ QImage MakeBendPreview(const Quillmark& q)
 
 void UpdatePreview(Quillmark& q)
 {
-    if (!q.FirstActivationDone)
+    // A command line command that draws nothing runs without a QGuiApplication:
+    // no fonts to draw with, and nobody to see the preview.
+    if (!q.FirstActivationDone || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
     q.Viewer32.setImage(MakeBendPreview(q));
 }

@@ -64,9 +64,11 @@ TEST_F(TextPageTest, TheFrequencyGridShowsAReadTextAndSortsByAHeaderClick)
     clickHeader(grid, 3);
     const QStringList byCount = columnOf(grid, 3);
     EXPECT_TRUE(ascendingNumbers(byCount));
+    ASSERT_FALSE(byCount.isEmpty());
     EXPECT_EQ(byCount.last(), QStringLiteral("4")); // zebra and fig, four times each
     clickHeader(grid, 3);
     EXPECT_EQ(columnOf(grid, 3), byCount) << "a second click sorts the same way, ascending only";
+    ASSERT_FALSE(columnOf(grid, 0).isEmpty());
     EXPECT_EQ(columnOf(grid, 0).first(), QStringLiteral("1"));
 
     const QStringList before = columnOf(grid, 1);
@@ -133,6 +135,7 @@ TEST_F(TextPageTest, WithoutAnEditorTheNotepadEntryIsDisabled)
     QWidget* page = showTextPage();
     auto* menu = page->findChild<QMenu*>(QStringLiteral("FreqGridMenu"));
     ASSERT_TRUE(menu);
+    ASSERT_FALSE(menu->actions().isEmpty());
     EXPECT_FALSE(menu->actions().first()->isEnabled());
 }
 

@@ -2,6 +2,7 @@
 #include "core/colour/word_colour.h"
 #include "support/quillmark_fixture.h"
 
+#include <array>
 #include <set>
 
 namespace qm::test {
@@ -64,41 +65,66 @@ TEST(SchemeGroupHuesTest, EachSchemeTypeGivesItsHarmony)
     }
 }
 
+// Shades as red, green, blue, worked from the value and saturation rules, the
+// value polynomials (x = w / 360 in single precision) and the HSV conversion
+// with truncating integer division, channels round(c / 99 x 255).
+using Shades = std::array<std::uint32_t, 5>;
+
 TEST(SchemeShadesTest, FixedValuesUpTo140AndCurvesAbove)
 {
-    const int kFixedValues[5] = {100, 65, 75, 100, 100};
-    const int kSaturation[5] = {100, 100, 75, 75, 55};
-    const auto at140 = SchemeShades(140);
-    for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(at140[std::size_t(k)], HsvToRgb(140, kSaturation[k], kFixedValues[k])) << k;
-    // Above 140 the value of shade 1 comes from curve 2, no longer the fixed 65.
-    const auto at141 = SchemeShades(141);
-    EXPECT_EQ(at141[1], HsvToRgb(141, 100, SchemeCurve(141, 2)));
-    EXPECT_NE(SchemeCurve(141, 2), 65);
+    // w = 140: values 100, 65, 75, 100, 100 and saturations 100, 100, 75, 75,
+    // 55 (100 is taken as 99). w = 141: the curves give 100, 64, 74, 99, 99.
+    EXPECT_EQ(SchemeShades(140),
+              (Shades{rgb(0, 255, 85), rgb(0, 167, 57), rgb(49, 193, 98), rgb(62, 255, 126), rgb(113, 255, 162)}));
+    EXPECT_EQ(SchemeShades(141),
+              (Shades{rgb(0, 255, 90), rgb(0, 165, 59), rgb(46, 191, 98), rgb(62, 255, 131), rgb(113, 255, 165)}));
 }
 
 TEST(SchemeShadesTest, BlueVioletBandLowersSaturation)
 {
-    // At w = 270 the dip is at its deepest: d = sin(60 × π / 120) = 1.
-    const auto shades = SchemeShades(270);
-    EXPECT_EQ(shades[0], HsvToRgb(270, 89, SchemeCurve(270, 0)));
-    EXPECT_EQ(shades[4], HsvToRgb(270, 49, SchemeCurve(270, 4)));
-    // Outside the band the base saturation stays.
-    EXPECT_EQ(SchemeShades(200)[0], HsvToRgb(200, 100, SchemeCurve(200, 0)));
+    // At w = 270 the dip is at its deepest: d = sin(60 x pi / 120) = 1, so the
+    // saturations are 89, 94, 67, 67 and 49; the values 73, 43, 50, 82, 82.
+    EXPECT_EQ(SchemeShades(270),
+              (Shades{rgb(106, 21, 188), rgb(59, 8, 111), rgb(88, 44, 129), rgb(142, 70, 211), rgb(160, 108, 211)}));
+    // Outside the band the base saturations stay: w = 200, values 72, 45, 51, 83, 83.
+    EXPECT_EQ(SchemeShades(200),
+              (Shades{rgb(0, 124, 185), rgb(0, 77, 116), rgb(33, 100, 131), rgb(54, 162, 214), rgb(95, 175, 214)}));
 }
 
 using BuildSchemeTest = QuillmarkFixture;
 
-TEST_F(BuildSchemeTest, DesignTriadGivesTheKnownMainShades)
+// The design scheme: hue 80, "Triad", shift 30. The group hues 80, 290 and
+// 230 are remapped to 45, 279 and 204. Group 1 (w = 45) takes the fixed values;
+// group 2 (w = 279) lies in the blue-violet band, d = sin(69 x pi / 120) =
+// 0.9724, saturations 89, 94, 67, 67, 49, values 75, 44, 51, 82, 82; group 3
+// (w = 204) keeps the base saturations, values 71, 44, 51, 83, 83.
+TEST_F(BuildSchemeTest, DesignTriadGivesEveryKnownShade)
 {
     q().SchemeHSVBox.setHsv(80, 99, 99);
     q().ColorShiftBar.setPosition(30);
     q().ColorSchemeBox.setItemIndex(2);
     BuildScheme(q());
     EXPECT_EQ(q().SchemeGroupCount, 3);
-    EXPECT_EQ(q().SchemeColours[1], rgb(255, 193, 0));
-    EXPECT_EQ(q().SchemeColours[6], rgb(134, 21, 193));
-    EXPECT_EQ(q().SchemeColours[11], rgb(0, 111, 183));
+    const std::uint32_t expected[16] = {
+        0,
+        rgb(255, 193, 0),
+        rgb(167, 126, 0),
+        rgb(193, 157, 49),
+        rgb(255, 209, 62),
+        rgb(255, 222, 113),
+        rgb(134, 21, 193),
+        rgb(77, 8, 113),
+        rgb(100, 44, 131),
+        rgb(162, 70, 211),
+        rgb(175, 108, 211),
+        rgb(0, 111, 183),
+        rgb(0, 70, 113),
+        rgb(33, 93, 131),
+        rgb(54, 149, 214),
+        rgb(95, 167, 214),
+    };
+    for (int i = 1; i <= 15; ++i)
+        EXPECT_EQ(q().SchemeColours[std::size_t(i)], expected[i]) << "entry " << i;
     EXPECT_EQ(q().ColorShiftLbl.text(), QStringLiteral("30°"));
 }
 
@@ -119,7 +145,7 @@ TEST_F(BuildSchemeTest, OneColourAtHueZeroWrapsTheRemappedHue)
     q().ColorSchemeBox.setItemIndex(0);
     BuildScheme(q());
     EXPECT_EQ(q().SchemeGroupCount, 1);
-    EXPECT_EQ(q().SchemeColours[1], HsvToRgb(326, 99, 99));
+    EXPECT_EQ(q().SchemeColours[1], rgb(255, 0, 147)); // hue 326, saturation and value 99
 }
 
 TEST_F(BuildSchemeTest, ControlsRebuildTheTableAndPreviews)

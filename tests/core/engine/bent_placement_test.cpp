@@ -77,35 +77,43 @@ protected:
 };
 
 // The trial bitmap is the bent word's ink with the straight words' margin, and
-// the bend offset puts the origin where the word drawn there covers exactly
-// the trial bitmap centred on the found place. A long word on the wave or the
-// parabola reaches far from its origin: none of its letters is cut off.
+// the bend offset leads from the centre of that ink to the word's origin. Both
+// are checked against the word drawn alone at a known origin on a large
+// canvas: its ink box must reappear whole in the trial bitmap (a long word on
+// the wave or the parabola reaches far from its origin, and none of its
+// letters may be cut off), and the offset must be the origin seen from the
+// middle of that box, as round(origin - left - (right - left) / 2).
 TEST_F(BentPlacementTest, TrialBitmapIsTheCutInkAndTheOffsetFindsItsOrigin)
 {
     const QString kWord = QStringLiteral("Responsibilities");
     q().BendBox.setChecked(true);
     q().AntialiasFlag = false;
     q().WordFont.sizePt = 30;
+    q().WordFont.colour = 0; // black, as the trial draws its ink
     for (RadioButton* curve : {&q().RBCirc, &q().RBWave, &q().RBPara, &q().RBCros}) {
         SCOPED_TRACE(curve->name().toStdString());
         curve->setChecked(true);
+        const QPoint origin(1000, 1000);
+        QImage canvas = whiteImage(2000, 2000);
+        DrawBentLetters(q(), canvas, q().WordFont, origin.x(), origin.y(), kWord, -45);
+        const QRect drawn = InkBounds(canvas);
+        ASSERT_FALSE(drawn.isNull());
+        ASSERT_TRUE(QRect(1, 1, 1998, 1998).contains(drawn)) << "the canvas holds the whole word";
+
         RenderWordBitmap(q(), kWord, -45, 0, Blur::Deferred);
         ASSERT_TRUE(q().WordBendOffset.has_value());
         const QImage trial = q().WordBitmap.copy();
+        EXPECT_EQ(trial.size(), drawn.size() + QSize(2 * kBentMarginPx, 2 * kBentMarginPx));
         const QRect ink = InkBounds(trial);
-        EXPECT_EQ(ink.topLeft(), QPoint(kBentMarginPx, kBentMarginPx));
-        EXPECT_EQ(trial.width() - 1 - ink.right(), kBentMarginPx);
-        EXPECT_EQ(trial.height() - 1 - ink.bottom(), kBentMarginPx);
-
-        const QPoint centre(1000, 1000);
-        QImage canvas = whiteImage(2000, 2000);
-        const QPoint origin = centre + *q().WordBendOffset;
-        DrawBentLetters(q(), canvas, q().WordFont, origin.x(), origin.y(), kWord, -45);
-        const QRect drawn = InkBounds(canvas);
-        // The trial bitmap centred on `centre` has its ink here.
-        const QRect expected = ink.translated(centre - QPoint(trial.width() / 2, trial.height() / 2));
-        EXPECT_LE((drawn.topLeft() - expected.topLeft()).manhattanLength(), 2);
-        EXPECT_EQ(drawn.size(), expected.size());
+        EXPECT_EQ(ink, QRect(QPoint(kBentMarginPx, kBentMarginPx), drawn.size()));
+        // The same letters at the same places: the ink of the trial is the
+        // ink drawn alone, pixel for pixel.
+        EXPECT_EQ(trial.copy(ink).convertToFormat(QImage::Format_RGB32),
+                  canvas.copy(drawn).convertToFormat(QImage::Format_RGB32));
+        const double offsetX = origin.x() - drawn.left() - (drawn.right() - drawn.left()) / 2.0;
+        const double offsetY = origin.y() - drawn.top() - (drawn.bottom() - drawn.top()) / 2.0;
+        EXPECT_NEAR(q().WordBendOffset->x(), offsetX, 1.0);
+        EXPECT_NEAR(q().WordBendOffset->y(), offsetY, 1.0);
     }
     q().BendBox.setChecked(false);
     RenderWordBitmap(q(), kWord, 0, 0, Blur::Deferred);
@@ -140,6 +148,7 @@ TEST_F(BentPlacementTest, EachWordOwnsOneBentCharPerLetter)
         font.family = FontNameAt(q(), e.FontIndex);
         font.sizePt = e.FontSize;
         const auto letters = BendCircle(BendSettingsOf(q()), font, e.X, e.Y, e.Text, e.Angle);
+        ASSERT_FALSE(letters.empty());
         EXPECT_EQ(QPoint(q().BentChars[static_cast<size_t>(r.first)].X, q().BentChars[static_cast<size_t>(r.first)].Y),
                   letters[0].point);
         expectedFirst += static_cast<int>(e.Text.size());

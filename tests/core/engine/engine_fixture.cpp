@@ -1,11 +1,15 @@
 #include "engine_fixture.h"
 
+#include "core/engine/placement_search.h"
 #include "core/engine/word_drawing.h"
 #include "core/mask/mask_library.h"
 #include "core/type/font_choice.h"
+#include "platform/rounding.h"
 
 #include <QFile>
 #include <QPainter>
+
+#include <cmath>
 
 namespace qm::test {
 
@@ -84,6 +88,24 @@ std::vector<int> EngineFixture::inkPixels(int n) const
                 pixels.push_back(y * alone.width() + x);
     }
     return pixels;
+}
+
+std::vector<QPoint> EngineFixture::footprintCells(int n)
+{
+    Quillmark& s = q();
+    const TPlaced& e = s.PlacedWords[static_cast<size_t>(n)];
+    DrawingFont font = s.CanvasFont; // the run's bold and italic
+    font.family = FontNameAt(s, e.FontIndex);
+    font.sizePt = e.FontSize;
+    s.WordFont = font;
+    RenderWordBitmap(s, e.Text, static_cast<int>(std::lround(e.Angle)), e.FontIndex, Blur::Apply);
+    const double cell = s.CellSize;
+    const int left = roundEven(e.X / cell) - roundEven(s.WordBitmap.width() / cell / 2);
+    const int top = roundEven(e.Y / cell) - roundEven(s.WordBitmap.height() / cell / 2);
+    std::vector<QPoint> cells = BuildFootprint(s.WordBitmap, s.CellSize);
+    for (QPoint& c : cells)
+        c += QPoint(left, top);
+    return cells;
 }
 
 } // namespace qm::test

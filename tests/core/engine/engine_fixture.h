@@ -3,6 +3,7 @@
 #include "support/quillmark_fixture.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QStringList>
 
 #include <set>
@@ -26,6 +27,11 @@ protected:
 
     // The canvas pixels the ink of placed word n covers, drawn alone.
     std::vector<int> inkPixels(int n) const;
+    // The grid cells (column, row) of straight placed word n's footprint: its
+    // trial bitmap drawn again and blurred, each cell block that holds ink,
+    // with the bitmap's centre on the word's position rounded to a cell. Cells
+    // may lie outside the grid.
+    std::vector<QPoint> footprintCells(int n);
 };
 
 } // namespace qm::test

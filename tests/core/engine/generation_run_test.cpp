@@ -2,6 +2,7 @@
 
 #include "core/engine/canvas_grid.h"
 #include "core/engine/generation_run.h"
+#include "core/engine/placement_search.h"
 #include "platform/rounding.h"
 
 #include <QFile>
@@ -313,13 +314,52 @@ TEST_F(GenerationRunTest, SecondTryTurnsAWordThatFitsNowhere)
     EXPECT_EQ(q().PlacedCount, 0);
 }
 
+// The placement's rule replayed on the grid of the mask alone: each word, in
+// the order it was placed, lands on cells that were free before it, and the
+// index map gives each of those cells the word's number. The run's grid is
+// the mask's grid with every word's cells blocked.
+TEST_F(GenerationRunTest, EachWordLandsOnCellsFreeBeforeItAndKeepsItsNumber)
+{
+    setText(zipfText(90));
+    useMask(discMask(400, 280, 0.9, 0.3));
+    q().AmountBar.setPosition(90);
+    q().WordAngleBar.setPosition(30);
+    start();
+    ASSERT_TRUE(q().PictureReady);
+    ASSERT_GT(q().PlacedCount, 30);
+    const QImage runGrid = q().OccupancyGrid.copy();
+    const QImage numbers = q().WordIndexMap.copy();
+    BuildOccupancyGrid(q()); // the grid of the mask alone
+    QImage grid = q().OccupancyGrid.copy();
+    const QRect inside(0, 0, grid.width(), grid.height());
+    int onBlocked = 0;
+    int otherNumber = 0;
+    for (int n = 1; n <= q().PlacedCount; ++n) {
+        const std::vector<QPoint> cells = footprintCells(n);
+        ASSERT_FALSE(cells.empty()) << n;
+        for (const QPoint& c : cells) {
+            if (!inside.contains(c))
+                continue; // outside the grid counts as free and is not marked
+            if (grid.pixel(c) == kBlockedCell && ++onBlocked <= 5)
+                ADD_FAILURE() << "word " << n << " covers the blocked cell (" << c.x() << ", " << c.y() << ")";
+            grid.setPixel(c, kBlockedCell);
+            if (numbers.pixel(c) != EncodeWordNumber(n) && ++otherNumber <= 5)
+                ADD_FAILURE() << "cell (" << c.x() << ", " << c.y() << ") of word " << n << " holds word "
+                              << DecodeWordNumber(numbers.pixel(c));
+        }
+    }
+    EXPECT_EQ(onBlocked, 0);
+    EXPECT_EQ(otherNumber, 0);
+    EXPECT_EQ(grid, runGrid) << "the run blocked exactly the cells of its words";
+}
+
 TEST_F(GenerationRunTest, PlacedWordsAndIndexMapAgree)
 {
     setText(zipfText(30));
     useMask(discMask(300, 210, 0.9));
     start();
     ASSERT_GT(q().PlacedCount, 0);
-    EXPECT_EQ(static_cast<int>(q().PlacedWords.size()), q().PlacedCount + 1);
+    ASSERT_EQ(static_cast<int>(q().PlacedWords.size()), q().PlacedCount + 1);
     EXPECT_TRUE(q().PlacedWords[0].Text.isEmpty());
     EXPECT_EQ(q().BentCharTotal, 0);
     std::vector<int> cells(static_cast<size_t>(q().PlacedCount) + 1, 0);

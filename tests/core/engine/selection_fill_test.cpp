@@ -36,6 +36,7 @@ TEST(SeedLatticeTest, SelectionProportionsSetTheLattice)
         }
     }
     const std::vector<QPoint> seeds = SeedLattice(200, 60);
+    ASSERT_GE(seeds.size(), 2u);
     EXPECT_EQ(seeds.front(), QPoint(20, 20));
     EXPECT_EQ(seeds[1], QPoint(20, 40));
     EXPECT_EQ(seeds.back(), QPoint(180, 40));
@@ -133,6 +134,7 @@ TEST_F(SelectionFillTest, WideSelectionGetsAHorizontalWordInsideIt)
     const QRect selection(100, 100, 200, 60);
     ASSERT_EQ(FillSelectionWithWord(q(), selection), FillResult::Filled);
     ASSERT_EQ(q().PlacedCount, 1);
+    ASSERT_EQ(q().PlacedWords.size(), 2u);
     const TPlaced& e = q().PlacedWords[1];
     EXPECT_EQ(e.Text, closestWord(200.0 / 60.0));
     EXPECT_EQ(e.Angle, 0.0f);
@@ -158,6 +160,7 @@ TEST_F(SelectionFillTest, TallSelectionGetsAVerticalWord)
 {
     const QRect selection(150, 20, 60, 250);
     ASSERT_EQ(FillSelectionWithWord(q(), selection), FillResult::Filled);
+    ASSERT_EQ(q().PlacedWords.size(), 2u);
     EXPECT_EQ(q().PlacedWords[1].Angle, 90.0f);
     EXPECT_EQ(q().PlacedWords[1].Text, closestWord(250.0 / 60.0));
 }
@@ -199,6 +202,7 @@ TEST_F(SelectionFillTest, UndoAsksWhenToldAndTakesTheWordBack)
 {
     const QImage before = q().Viewer.image();
     ASSERT_EQ(FillSelectionWithWord(q(), QRect(100, 100, 200, 60)), FillResult::Filled);
+    ASSERT_EQ(q().PlacedWords.size(), 2u);
     const QString word = q().PlacedWords[1].Text;
     q().CBConfirmUndo.setCheckedSilently(true);
     host.answers.push_back(PressedButton::No);

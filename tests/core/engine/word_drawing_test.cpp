@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QRect>
 
 namespace qm::test {
@@ -25,11 +26,21 @@ QImage blank()
     return img;
 }
 
+// These tests draw with the system's DejaVu Sans (fonts-dejavu-core, which
+// scripts/setup installs) and start no program, so no copy of it from a fonts
+// folder is registered; the test main releases such copies after every test.
 DrawingFont font(int sizePt)
 {
     DrawingFont f;
+    f.family = QStringLiteral("DejaVu Sans");
     f.sizePt = sizePt;
     return f;
+}
+
+TEST(WordDrawing, TheSystemFontIsInstalled)
+{
+    EXPECT_EQ(QFontInfo(MakeFont(font(20), Antialias::Off)).family(), QStringLiteral("DejaVu Sans"))
+        << "DejaVu Sans is not installed; scripts/setup installs it (Debian package fonts-dejavu-core)";
 }
 
 TEST(WordDrawing, PointsToPixelsAt96Dpi)
@@ -78,9 +89,13 @@ TEST(WordDrawing, NinetyDegreesTurnsClockwise)
 TEST(WordDrawing, AmpersandIsDrawnOnce)
 {
     const DrawingFont f = font(20);
-    EXPECT_EQ(TextExtent(f, QStringLiteral("R&D")).width(), TextExtent(f, QStringLiteral("R")).width() +
-                                                                TextExtent(f, QStringLiteral("&")).width() +
-                                                                TextExtent(f, QStringLiteral("D")).width());
+    // Within a pixel: the default font is the system's until earlier tests of
+    // the same run register the program's fonts, and some of those round or
+    // kern the pairs. A mnemonic "&" would cost the width of the "&" itself.
+    EXPECT_NEAR(TextExtent(f, QStringLiteral("R&D")).width(),
+                TextExtent(f, QStringLiteral("R")).width() + TextExtent(f, QStringLiteral("&")).width() +
+                    TextExtent(f, QStringLiteral("D")).width(),
+                1);
     for (Antialias aa : {Antialias::Off, Antialias::On}) {
         QImage withAmp = blank();
         DrawWordRotated(withAmp, f, QStringLiteral("R&D"), 0, 150, 150, aa);

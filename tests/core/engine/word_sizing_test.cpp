@@ -18,29 +18,50 @@ protected:
     }
 };
 
+// Base 56, range 3: Smin = round(56 / 6) = 9. With 50 words "Straight rank"
+// has m = (56 - 9) / (1 - 50) = -47 / 49 = -0.959184, so word 25 gets
+// -0.959184 x 25 + 56 + 0.959184 = 32.979592 (worked by hand).
 TEST_F(WordSizingTest, StraightRankRunsFromBaseToSmallest)
 {
     chooseCounts(std::vector<int>(50, 3));
     EXPECT_FLOAT_EQ(ComputeWordSize(q(), 56, 3, 3, 1), 56.0f);
     EXPECT_NEAR(ComputeWordSize(q(), 56, 3, 3, 50), 9.0f, 1e-4);
-    const float m = (56.0f - 9.0f) / (1.0f - 50.0f);
-    EXPECT_FLOAT_EQ(ComputeWordSize(q(), 56, 3, 3, 25), m * 25.0f + (56.0f - m));
+    EXPECT_NEAR(ComputeWordSize(q(), 56, 3, 3, 25), 32.979592f, 1e-4);
 }
 
-TEST_F(WordSizingTest, EveryCurveMeetsBothEnds)
+// Interior points of every curve, worked from the size formulas in double
+// precision for base 56, range 3 (Smin 9) and five words counted 40, 30, 25,
+// 12 and 10. Rank curves: g = 5, x = i. Frequency curves: g = 10 / 40 = 0.25,
+// x = count / 40 (0.75, 0.625, 0.3 for words 2 to 4). For example "Straight
+// rank", word 2: m = 47 / (1 - 5) = -11.75, size = -11.75 x 2 + 67.75 = 44.25;
+// "Steepest rank", word 2: p = ln(9 / 56) / ln 5 = -1.135879, size = 56 x 2^p
+// = 25.4832; "Steep freq.", word 4: k = ln(56 / 9) / 0.75 = 2.437503, size =
+// e^(ln 56 - k) x e^(0.3 k) = 10.1665. The program computes in single
+// precision, hence the tolerance.
+TEST_F(WordSizingTest, EveryCurveAtItsInteriorPoints)
 {
     chooseCounts({40, 30, 25, 12, 10});
-    for (int method = 0; method < 8; ++method) {
-        SCOPED_TRACE(method);
-        EXPECT_NEAR(ComputeWordSize(q(), 56, 3, method, 1), 56.0f, 1e-3);
-        EXPECT_NEAR(ComputeWordSize(q(), 56, 3, method, 5), 9.0f, 1e-3);
-        const float mid = ComputeWordSize(q(), 56, 3, method, 3);
-        EXPECT_GT(mid, 9.0f);
-        EXPECT_LT(mid, 56.0f);
+    const struct {
+        int method;
+        float word2, word3, word4;
+    } kCurves[] = {
+        {0, 25.4832f, 16.0781f, 11.5963f}, // "Steepest rank": power law
+        {1, 35.7582f, 23.9175f, 15.5164f}, // "Steep rank": logarithm
+        {2, 35.4570f, 22.4499f, 14.2144f}, // "Curved rank": exponential
+        {3, 44.2500f, 32.5000f, 20.7500f}, // "Straight rank": line
+        {4, 40.3333f, 32.5000f, 12.1333f}, // "Steepest freq.": line
+        {5, 30.4467f, 22.4499f, 10.1665f}, // "Steep freq.": exponential
+        {6, 46.2466f, 40.0653f, 15.1813f}, // "Curved freq.": logarithm
+        {7, 38.3203f, 30.1309f, 11.4462f}, // "Straight freq.": power law
+    };
+    for (const auto& c : kCurves) {
+        SCOPED_TRACE(c.method);
+        EXPECT_NEAR(ComputeWordSize(q(), 56, 3, c.method, 1), 56.0f, 1e-3);
+        EXPECT_NEAR(ComputeWordSize(q(), 56, 3, c.method, 2), c.word2, 2e-3);
+        EXPECT_NEAR(ComputeWordSize(q(), 56, 3, c.method, 3), c.word3, 2e-3);
+        EXPECT_NEAR(ComputeWordSize(q(), 56, 3, c.method, 4), c.word4, 2e-3);
+        EXPECT_NEAR(ComputeWordSize(q(), 56, 3, c.method, 5), 9.0f, 1e-3);
     }
-    // "Steepest freq.": the line through (1, 56) and (0.25, 9) at x = 0.625.
-    const float m = (56.0f - 9.0f) / (1.0f - 0.25f);
-    EXPECT_NEAR(ComputeWordSize(q(), 56, 3, 4, 3), m * 0.625f + (56.0f - m), 1e-3);
 }
 
 TEST_F(WordSizingTest, SmallestSizeFollowsTheRange)

@@ -45,7 +45,8 @@ LanguageTexts loadLanguage(const QString& name)
 // The highest key each section may hold; a key beyond it would never be read.
 const std::map<QString, int> kSectionSizes = {{QStringLiteral("interface"), 249}, {QStringLiteral("messages"), 51},
                                               {QStringLiteral("temporary"), 30},  {QStringLiteral("educational"), 30},
-                                              {QStringLiteral("printer"), 10},    {QStringLiteral("hints"), 200}};
+                                              {QStringLiteral("printer"), 10},    {QStringLiteral("hints"), 200},
+                                              {QStringLiteral("problems"), 3}};
 
 TEST(LanguageFiles, AreUtf8WithCrLfLineEnds)
 {

@@ -55,6 +55,7 @@ TEST_F(LanguageMenuTest, SingleGermanFileGivesOneNumberedItem)
 
     q().LanguageName = QStringLiteral("deutsch");
     menu = BuildLanguageMenu(q());
+    ASSERT_EQ(menu.size(), 1u);
     EXPECT_FALSE(menu[0].checked) << "the name must match with its case";
 }
 

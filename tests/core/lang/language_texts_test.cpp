@@ -71,5 +71,23 @@ TEST(LanguageTexts, ReadingAgainReplacesEveryText)
     EXPECT_EQ(t.interface(2), " ") << "padding is applied once per read, not accumulated";
 }
 
+// The messages that name a cause come from the section "problems"; a language
+// file laid down before they existed still gives a text, the English one.
+TEST(LanguageTexts, ProblemTextsFallBackToEnglish)
+{
+    LanguageTexts texts;
+    texts.load(IniFile::fromBytes("[problems]\r\n1=Die Seite ist größer als %1.\r\n"));
+    EXPECT_EQ(texts.problems(1), QStringLiteral("Die Seite ist größer als %1."));
+    EXPECT_FALSE(texts.problems(2).isEmpty());
+    EXPECT_TRUE(texts.problems(3).contains(QStringLiteral("%1")));
+    EXPECT_EQ(texts.problems(0), QString());
+    EXPECT_EQ(texts.problems(LanguageTexts::kProblemCount + 1), QString());
+
+    texts.load(IniFile::fromBytes("[interface]\r\n1=Start\r\n"));
+    for (int k = 1; k <= LanguageTexts::kProblemCount; ++k)
+        EXPECT_FALSE(texts.problems(k).isEmpty()) << k;
+    EXPECT_TRUE(texts.problems(1).startsWith(QStringLiteral("The web page")));
+}
+
 } // namespace
 } // namespace qm

@@ -49,6 +49,26 @@ TEST_F(MaskLibraryTest, ASingleMaskIsListedOnce)
     EXPECT_EQ(q().MaskBox.items(), (QStringList{q().lang.interface(62), "m_a", q().lang.interface(63)}));
 }
 
+// The on-the-fly mask left by an earlier run is the editor's entry only: the
+// library entries keep their numbers, so a project's mask number names the same
+// shape with and without it.
+TEST_F(MaskLibraryTest, ALeftoverOnTheFlyMaskKeepsTheLibraryNumbers)
+{
+    for (const char* name : {"m_a.jpg", "m_z.jpg", "o_c.jpg"})
+        writeMask(QString::fromLatin1(name));
+    ReadMaskList(q());
+    const QStringList without = q().MaskBox.items();
+    writeMask(QStringLiteral("m_OnTheFly.jpg"), QSize(120, 90));
+    ReadMaskList(q());
+    EXPECT_EQ(q().MaskBox.items(), without);
+    EXPECT_EQ(q().MaskCount, 4);
+    q().MaskBox.setItemIndex(2);
+    EXPECT_EQ(q().MaskBitmap.size(), QSize(80, 60)) << "entry 2 is still m_z";
+    // The editor's entry, the last, takes the on-the-fly picture.
+    q().MaskBox.setItemIndex(q().MaskCount);
+    EXPECT_EQ(q().MaskBitmap.size(), QSize(120, 90));
+}
+
 TEST_F(MaskLibraryTest, SelectingAnEntryLoadsItsMask)
 {
     writeMask(QStringLiteral("m_a.jpg"), QSize(80, 60));

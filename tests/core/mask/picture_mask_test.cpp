@@ -2,6 +2,7 @@
 #include "core/mask/picture_mask.h"
 #include "support/quillmark_fixture.h"
 
+#include <QFile>
 #include <QPainter>
 
 namespace qm::test {
@@ -86,6 +87,73 @@ TEST_F(PictureMaskTest, ATransparentPictureGivesTheEditorItsShape)
     ASSERT_EQ(editor.size(), QSize(725, 513));
     EXPECT_EQ(editor.pixel(362, 256), qRgb(255, 255, 255));
     EXPECT_EQ(editor.pixel(50, 50), qRgb(0, 0, 0));
+}
+
+// A library mask is chosen; then photographs are opened. Only a picture with
+// transparency gives the editor its shape and becomes the chosen mask.
+TEST_F(PictureMaskTest, AnOpaquePictureKeepsTheChosenMask)
+{
+    QImage heart(725, 513, QImage::Format_RGB32);
+    heart.fill(Qt::white);
+    ASSERT_TRUE(heart.save(path(QStringLiteral("m_heart.jpg")), "JPEG", 95));
+    ReadMaskList(q());
+    const int entry = q().MaskNames.indexOf(QStringLiteral("m_heart")) + 1;
+    ASSERT_GT(entry, 0);
+    q().MaskBox.setItemIndex(entry);
+    // The editor holds a drawing, also kept in the on-the-fly mask.
+    QImage drawing(725, 513, QImage::Format_ARGB32);
+    drawing.fill(0xFF000000u);
+    drawing.setPixel(10, 10, 0xFFFFFFFFu);
+    q().MaskImgView.setImage(drawing);
+    ASSERT_TRUE(SaveOnTheFlyMask(q()));
+    const QString onTheFly = OnTheFlyMaskPath(q());
+    QFile saved(onTheFly);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray onTheFlyBytes = saved.readAll();
+    saved.close();
+    const QImage thumbnail = q().MaskImg32.image();
+
+    // A holiday photograph: sky, sea and sand, with detail so it is no flat picture.
+    QImage photo(1200, 800, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y,
+                           y < 300   ? qRgb(110, 170, 235 - y / 20)
+                           : y < 550 ? qRgb(20, 90, 160 + x % 40)
+                                     : qRgb(225, 200, 150 - (x * y) % 30));
+    QImage opaqueRgba = photo.convertToFormat(QImage::Format_ARGB32); // an alpha channel, every pixel opaque
+    const struct {
+        const char* file;
+        const char* format;
+        const QImage* picture;
+    } kOpaque[] = {
+        {"holiday.jpg", "JPEG", &photo}, {"holiday.png", "PNG", &photo}, {"opaque_rgba.png", "PNG", &opaqueRgba}};
+    for (const auto& c : kOpaque) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(c.picture->save(path(QString::fromLatin1(c.file)), c.format));
+        // Opened twice: the second opening follows a picture that was already open.
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(OpenPictureFile(q(), path(QString::fromLatin1(c.file))));
+            EXPECT_EQ(q().MaskBox.itemIndex(), entry);
+            EXPECT_EQ(q().MaskIndex, entry);
+            EXPECT_EQ(q().MaskImgView.image().pixel(10, 10), 0xFFFFFFFFu) << "the editor keeps its drawing";
+            EXPECT_EQ(q().MaskImg32.image(), thumbnail);
+            QFile again(onTheFly);
+            ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+            EXPECT_EQ(again.readAll(), onTheFlyBytes) << "the on-the-fly mask is not rewritten";
+            EXPECT_TRUE(q().PictureLoaded);
+            EXPECT_EQ(QSize(q().PictureWidth, q().PictureHeight), QSize(725, 513));
+        }
+    }
+    EXPECT_TRUE(host.messages.empty());
+
+    // A picture with transparency gives its shape.
+    ASSERT_TRUE(OpenPictureFile(q(), writeDiscPicture(QStringLiteral("cutout.png"), true)));
+    EXPECT_EQ(q().MaskBox.itemIndex(), q().MaskCount);
+    EXPECT_EQ(q().MaskImgView.image().pixel(362, 256), qRgb(255, 255, 255));
+    EXPECT_EQ(q().MaskImgView.image().pixel(10, 10), qRgb(0, 0, 0));
+    const QImage onTheFlyNow(onTheFly);
+    EXPECT_GT(qRed(onTheFlyNow.pixel(362, 256)), 230) << "the shape is the on-the-fly mask";
 }
 
 TEST_F(PictureMaskTest, AFileThatIsNoPictureChangesNothing)

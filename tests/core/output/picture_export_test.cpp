@@ -124,12 +124,12 @@ TEST_F(PictureExport, UnwritableFolderShowsTheWriterMessageAndKeepsTheOldFile)
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const bool permissionsBind = ::access(folder.toLocal8Bit().constData(), W_OK) != 0;
     // Where permissions do not bind (the superuser), /proc stands in: it takes no new files.
-    answerSave(permissionsBind ? folder + "/pic.png" : QStringLiteral("/proc/pic.png"), 3);
+    const QString target = permissionsBind ? folder + "/pic.png" : QStringLiteral("/proc/pic.png");
+    answerSave(target, 3);
     SavePicture(q(), &q().Savepicture1);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_TRUE(host.messages[0].text.startsWith("cannot write picture \"pic.png\": "))
-        << host.messages[0].text.toStdString();
+    EXPECT_TRUE(host.messages[0].text.contains("\"" + target + "\"")) << host.messages[0].text.toStdString();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), old);
     EXPECT_EQ(filesIn(folder), QStringList{"pic.png"});

@@ -6,9 +6,10 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include "support/external_tools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,14 +32,12 @@ inline std::int32_t le32(const QByteArray& b, qsizetype offset)
     return static_cast<std::int32_t>(v);
 }
 
-// Runs a tool and returns its standard output; empty when it cannot run.
+// Runs a tool and returns its standard output; empty when it fails (a missing
+// tool fails the test and says which package brings it).
 inline QString run(const QString& program, const QStringList& args)
 {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
+    const ToolRun r = RunTool(program, args);
+    return r.exitCode == 0 ? QString::fromUtf8(r.out) : QString();
 }
 
 // The strings of the text records (EMR_EXTTEXTOUTW) of a metafile, in order.

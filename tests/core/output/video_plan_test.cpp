@@ -75,6 +75,7 @@ TEST_F(VideoPanelTest, CodecListEndsWithUncompressed)
     FillCodecList(q());
     ASSERT_GE(q().CodecBox.count(), 2);
     EXPECT_EQ(q().CodecBox.item(q().CodecBox.count() - 1), "Uncompressed");
+    ASSERT_EQ(q().CodecFourccs.size(), q().CodecBox.count());
     EXPECT_EQ(q().CodecFourccs.first(), "MJPG");
     EXPECT_EQ(q().CodecFourccs.last(), "");
     // The order of preference: Motion JPEG, MPEG-4 under the Xvid code, FFV1, HuffYUV.

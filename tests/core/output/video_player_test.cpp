@@ -198,8 +198,8 @@ TEST(VideoPlayerCompressed, ReleasingTheBarFindsFramesBetweenKeyFrames)
     options.height = 24;
     options.framesPerSecond = kFps;
     QString error;
-    if (!writer.open(options, &error))
-        GTEST_SKIP() << "no MPEG-4 encoder: " << error.toStdString();
+    // FFmpeg's own MPEG-4 encoder comes with libavcodec, which scripts/setup installs.
+    ASSERT_TRUE(writer.open(options, &error)) << "no MPEG-4 encoder: " << error.toStdString();
     constexpr int kCount = 30;
     for (int k = 0; k < kCount; ++k) {
         QImage frame(32, 24, QImage::Format_ARGB32);

@@ -112,39 +112,60 @@ void expectEverythingInRange(Quillmark& q)
     EXPECT_GT(q.BaseFontSize, 0);
 }
 
+// Damaged and hostile files: a file without a project section is refused with
+// a message and changes nothing; whatever else a file holds, every control
+// ends within its range.
 TEST_F(ProjectFileTest, FilesThatAreNoProjectsLeaveEverythingInRange)
 {
     QByteArray garbage;
     for (int i = 0; i < 4096; ++i)
         garbage.append(static_cast<char>((i * 7919 + 13) % 256));
+    enum Kind { NoProject, Project, Either };
     const struct {
         const char* name;
         QByteArray content;
+        Kind kind;
     } kCases[] = {
-        {"empty", QByteArray()},
-        {"binary garbage", garbage},
-        {"garbage inside the section", "[Project]\r\n" + garbage + "\r\nVar13=4\r\n"},
-        {"NUL bytes", QByteArray("[Project]\0\r\nVar17=\0\0 99\r\nVar10\0=3\r\n", 36)},
-        {"UTF-16 byte-order mark with an odd tail", QByteArray("\xff\xfe[\0P\0]\0\x00\xd8=", 14)},
-        {"keys without values", "[Project]\r\nVar10=\r\nVar74=\r\n=5\r\nVar\r\n[Fonts]\r\nAmount=\r\n"},
-        {"numbers beyond int", "[Project]\r\nVar10=99999999999999999999\r\nVar84=-2147483649\r\nVar83=0x10\r\n"},
-        {"a font amount of two thousand million", "[Fonts]\r\nAmount=2147483647\r\nFont 1=Arial\r\n"},
-        {"section twice", "[Project]\r\nVar74=29\r\n[Project]\r\nVar74=5\r\n[project]\r\nVar74=6\r\n"},
+        {"empty", QByteArray(), NoProject},
+        {"binary garbage", garbage, NoProject},
+        {"garbage inside the section", "[Project]\r\n" + garbage + "\r\nVar13=4\r\n", Project},
+        {"NUL bytes", QByteArray("[Project]\0\r\nVar17=\0\0 99\r\nVar10\0=3\r\n", 36), Either},
+        {"UTF-16 byte-order mark with an odd tail", QByteArray("\xff\xfe[\0P\0]\0\x00\xd8=", 14), Either},
+        {"keys without values", "[Project]\r\nVar10=\r\nVar74=\r\n=5\r\nVar\r\n[Fonts]\r\nAmount=\r\n", Project},
+        {"numbers beyond int", "[Project]\r\nVar10=99999999999999999999\r\nVar84=-2147483649\r\nVar83=0x10\r\n",
+         Project},
+        {"a font amount of two thousand million", "[Project]\r\n[Fonts]\r\nAmount=2147483647\r\nFont 1=Arial\r\n",
+         Project},
+        {"fonts without a project", "[Fonts]\r\nAmount=3\r\nFont 1=Arial\r\n", NoProject},
+        {"section twice", "[Project]\r\nVar74=29\r\n[Project]\r\nVar74=5\r\n[project]\r\nVar74=6\r\n", Project},
     };
+    const QString file = q().folders.ProjectsFolder + "/odd.mpr";
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        QFile f(q().folders.ProjectsFolder + "/odd.mpr");
+        QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(c.content);
         f.close();
+        host.messages.clear();
+        q().projectPanel.setText(QStringLiteral("before"));
         ReadProject(q(), "odd.mpr");
         expectEverythingInRange(q());
         EXPECT_FALSE(q().RedrawBusy);
-        EXPECT_EQ(q().projectPanel.text(), "odd");
+        const bool refused = !host.messages.empty();
+        if (c.kind != Either) {
+            EXPECT_EQ(refused, c.kind == NoProject);
+        }
+        if (refused) {
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0].kind, MessageKind::Warning);
+            EXPECT_EQ(host.messages[0].text, q().lang.problems(3).arg(file));
+            EXPECT_EQ(q().projectPanel.text(), "before") << "nothing was applied";
+        } else {
+            EXPECT_EQ(q().projectPanel.text(), "odd");
+        }
         EXPECT_LE(q().SelFontsList.count(), 10) << "only the fonts the file names";
     }
     EXPECT_EQ(q().VidExplBar.position(), 29) << "of a section given twice, the first counts";
-    EXPECT_TRUE(host.messages.empty()) << host.messageTexts().join(u'|').toStdString();
 }
 
 TEST_F(ProjectFileTest, HostileValuesEndInRange)

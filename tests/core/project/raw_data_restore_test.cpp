@@ -169,6 +169,7 @@ TEST_F(RawDataRestoreTest, WordTurnedByAFractionIsRestoredAtTheWholeDegree)
     ASSERT_TRUE(WriteRawDataLines(q().RawDataFile, lines, q().RawDataPassphrase));
     ASSERT_TRUE(ReadRawData(q()));
     ASSERT_EQ(q().PlacedCount, 1);
+    ASSERT_EQ(q().PlacedWords.size(), 2u);
     EXPECT_EQ(q().PlacedWords[1].Angle, 38.0f);
 
     QImage expected(q().CanvasWidth, q().CanvasHeight, QImage::Format_ARGB32);

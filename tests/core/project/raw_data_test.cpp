@@ -29,42 +29,71 @@ TEST(RawCipher, EncipheredDataHasThePlainLengthAndReadsBack)
 }
 
 // The full blocks are standard AES-192-CBC with the key and IV of the file
-// format; checked against the crypto library's own CBC mode.
-QByteArray referenceCbc(const QByteArray& plain, const QString& passphrase)
-{
-    const QByteArray utf16(reinterpret_cast<const char*>(passphrase.utf16()), passphrase.size() * 2);
-    unsigned char key[24] = {};
-    SHA1(reinterpret_cast<const unsigned char*>(utf16.constData()), static_cast<size_t>(utf16.size()), key);
-    unsigned char zero[16] = {}, iv[16] = {};
-    int len = 0;
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    EVP_EncryptInit_ex(ctx, EVP_aes_192_ecb(), nullptr, key, nullptr);
-    EVP_CIPHER_CTX_set_padding(ctx, 0);
-    EVP_EncryptUpdate(ctx, iv, &len, zero, 16);
-    EVP_EncryptInit_ex(ctx, EVP_aes_192_cbc(), nullptr, key, iv);
-    EVP_CIPHER_CTX_set_padding(ctx, 0);
-    QByteArray out(plain.size(), Qt::Uninitialized);
-    EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &len,
-                      reinterpret_cast<const unsigned char*>(plain.constData()), static_cast<int>(plain.size()));
-    EVP_CIPHER_CTX_free(ctx);
-    return out;
-}
+// format, and the tail is XORed with the encryption of the last cipher block;
+// both checked against the crypto library's own CBC and ECB modes.
+struct ReferenceCipher {
+    explicit ReferenceCipher(const QString& passphrase)
+    {
+        const QByteArray utf16(reinterpret_cast<const char*>(passphrase.utf16()), passphrase.size() * 2);
+        SHA1(reinterpret_cast<const unsigned char*>(utf16.constData()), static_cast<size_t>(utf16.size()), key);
+        iv = ecb(QByteArray(16, '\0'));
+    }
 
-TEST(RawCipher, FullBlocksAreCbcAndTheTailDependsOnTheLastBlock)
+    QByteArray ecb(const QByteArray& block) const { return run(EVP_aes_192_ecb(), nullptr, block); }
+
+    QByteArray cbc(const QByteArray& plain) const
+    {
+        return run(EVP_aes_192_cbc(), reinterpret_cast<const unsigned char*>(iv.constData()), plain);
+    }
+
+    QByteArray run(const EVP_CIPHER* mode, const unsigned char* ivBytes, const QByteArray& in) const
+    {
+        QByteArray out(in.size(), Qt::Uninitialized);
+        int len = 0;
+        EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+        EVP_EncryptInit_ex(ctx, mode, nullptr, key, ivBytes);
+        EVP_CIPHER_CTX_set_padding(ctx, 0);
+        EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &len,
+                          reinterpret_cast<const unsigned char*>(in.constData()), static_cast<int>(in.size()));
+        EVP_CIPHER_CTX_free(ctx);
+        return out;
+    }
+
+    unsigned char key[24] = {}; // SHA-1 (20 bytes), then four zero bytes
+    QByteArray iv;
+};
+
+TEST(RawCipher, FullBlocksAreCbcAndTheTailIsXoredWithTheEncipheredLastBlock)
 {
     const QByteArray plain("The quick brown fox jumps over the lazy dog, 44");
     const QString passphrase = QStringLiteral("qm7tagloom2cipher");
+    const ReferenceCipher reference(passphrase);
     QByteArray a;
     ASSERT_TRUE(encipherRawData(plain, passphrase, &a));
+    ASSERT_EQ(a.size(), plain.size());
     const qsizetype full = plain.size() / 16 * 16;
-    EXPECT_EQ(a.left(full), referenceCbc(plain.left(full), passphrase));
+    ASSERT_EQ(full, 32);
+    EXPECT_EQ(a.left(full).toHex(), reference.cbc(plain.left(full)).toHex());
+    const QByteArray pad = reference.ecb(a.mid(full - 16, 16));
+    for (qsizetype i = full; i < plain.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(static_cast<char>(a[i] ^ pad[i - full]), plain[i]);
+    }
 
+    // A tail without a full block before it takes its key from the IV.
+    QByteArray shortCipher;
+    ASSERT_TRUE(encipherRawData(plain.left(5), passphrase, &shortCipher));
+    const QByteArray ivPad = reference.ecb(reference.iv);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(static_cast<char>(shortCipher[i] ^ ivPad[i]), plain[i]) << i;
+
+    // A change in the last full block changes the tail's key.
     QByteArray other = plain;
-    other[plain.size() - 1] = 'X'; // only the last tail byte differs
+    other[full - 1] = 'X';
     QByteArray c;
     ASSERT_TRUE(encipherRawData(other, passphrase, &c));
-    EXPECT_EQ(c.left(plain.size() - 1), a.left(plain.size() - 1));
-    EXPECT_EQ(static_cast<char>(c.back() ^ a.back()), static_cast<char>('X' ^ plain.back()));
+    EXPECT_EQ(c.left(full - 16), a.left(full - 16));
+    EXPECT_NE(c.mid(full), a.mid(full));
 
     QByteArray withOtherPassphrase, wrong;
     ASSERT_TRUE(encipherRawData(plain, "another", &withOtherPassphrase));
@@ -105,6 +134,7 @@ TEST(RawDataFormat, ReadsTheOlderUndoubledQuote)
     const RawDataContent back =
         ParseRawDataLines({"000000", "877", "618", "1,1,2,\"00FF00\",\"a\"b\",3,0,\"Arial\",20,0"});
     ASSERT_TRUE(back.valid);
+    ASSERT_EQ(back.words.size(), 2u);
     EXPECT_EQ(back.words[1].Text, "a\"b");
     EXPECT_EQ(back.background, 0u);
 }
@@ -128,8 +158,9 @@ TEST(RawDataFormat, RefusesDamagedLines)
     }
     // A colour of another length is white, not an error.
     const RawDataContent odd = ParseRawDataLines({"FFF", "877", "618", "1,1,2,\"0\",\"w\",1,0,\"Arial\",20,0"});
-    EXPECT_TRUE(odd.valid);
+    ASSERT_TRUE(odd.valid);
     EXPECT_EQ(odd.background, 0xFFFFFFu);
+    ASSERT_EQ(odd.words.size(), 2u);
     EXPECT_EQ(odd.words[1].Color, 0xFFFFFFu);
 }
 

@@ -105,6 +105,7 @@ TEST_F(SettingsTest, NewExclusionListEntersTheRecentListOnce)
     EXPECT_EQ(q().RecentExclusionInUse, 0);
     EXPECT_TRUE(q().ExclusionsActive);
     EXPECT_EQ(q().CurrentExclusionFile, list);
+    ASSERT_FALSE(host.dialogRequests.empty());
     EXPECT_EQ(host.dialogRequests.back().title, "Open new text file");
 
     host.fileAnswers.push_back(FileChoice{list, 1});
@@ -151,6 +152,7 @@ TEST_F(SettingsTest, ChosenExclusionListMovesToTheFrontAndLaterKeysStay)
     ini.save(q().folders.settingsFile());
 
     ReOpenExclusionFile(q(), 2);
+    ASSERT_EQ(q().RecentExclusionFiles.size(), 5);
     EXPECT_TRUE(q().RecentExclusionFiles[0].endsWith("e3.txt"));
     EXPECT_TRUE(q().RecentExclusionFiles[1].endsWith("e1.txt"));
     EXPECT_TRUE(q().RecentExclusionFiles[2].endsWith("e2.txt"));
@@ -165,6 +167,7 @@ TEST_F(SettingsTest, ChosenExclusionListMovesToTheFrontAndLaterKeysStay)
     EXPECT_EQ(after.readString("Files", "ExclusionFile5"), "kept as it was");
 
     ReOpenExclusionFile(q(), 7); // out of range
+    ASSERT_EQ(q().RecentExclusionFiles.size(), 5);
     EXPECT_TRUE(q().RecentExclusionFiles[0].endsWith("e3.txt"));
 }
 

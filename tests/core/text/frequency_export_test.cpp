@@ -56,6 +56,7 @@ TEST_F(FrequencyExport, TextFileReadsBackAsTheSameData)
     EXPECT_TRUE(q().IsDataText);
     SelectChosenWords(q());
     EXPECT_EQ(chosenWords(), chosen);
+    ASSERT_GE(q().ChosenCounts.size(), 2u);
     EXPECT_EQ(q().ChosenCounts[1], 4);
 }
 

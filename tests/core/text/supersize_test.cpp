@@ -1,42 +1,21 @@
 #include "text_fixture.h"
 
 #include "core/text/supersize.h"
+#include "support/write_limit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace qm::test {
 namespace {
 
 class Supersize : public TextFixture {
 protected:
-    // The counting as the tool describes it, done the plain way on the whole file:
-    // every line cleaned, every word kept, one sort, then runs of equal words.
-    QByteArray reference(const QByteArray& bytes, const QString& removal)
-    {
-        QStringList words;
-        for (QString line : splitLines(decodeText(bytes).text)) {
-            for (QChar c : removal)
-                line.remove(c);
-            line.replace(QStringLiteral("  "), QStringLiteral(" "));
-            for (const QString& w : line.split(u' '))
-                if (!w.isEmpty())
-                    words.append(w);
-        }
-        std::stable_sort(words.begin(), words.end(),
-                         [](const QString& a, const QString& b) { return asciiCompareIgnoreCase(a, b) < 0; });
-        QByteArray out;
-        for (qsizetype i = 0, start = 0; i < words.size(); ++i) {
-            if (i + 1 < words.size() && asciiEqualsIgnoreCase(words[i], words[i + 1]))
-                continue;
-            out += asciiLower(words[i]).toUtf8() + ": " + QByteArray::number(i - start + 1) + "\r\n";
-            start = i + 1;
-        }
-        return out;
-    }
-
     QByteArray process(const QByteArray& bytes, const QString& name = QStringLiteral("book.txt"))
     {
         q().SuperFile = writeFile(name, bytes);
@@ -62,7 +41,6 @@ TEST_F(Supersize, MatchesTheWholeFileCounting)
         QByteArray bytes;
         QByteArray expected;
     };
-    const QString removal = QStringLiteral("'\t");
     const Case cases[] = {
         {"three words", "a b c", "a: 1\r\nb: 1\r\nc: 1\r\n"},
         {"case is ignored", "The the\nTHE", "the: 3\r\n"},
@@ -76,25 +54,41 @@ TEST_F(Supersize, MatchesTheWholeFileCounting)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray out = process(c.bytes);
-        EXPECT_EQ(out, c.expected);
-        EXPECT_EQ(out, reference(c.bytes, removal));
+        EXPECT_EQ(process(c.bytes), c.expected);
     }
 }
 
-TEST_F(Supersize, AFileOfManyPiecesMatchesTheReference)
+// A file of 3 MB made of nine words in turn: the counts are known from how
+// the file was made. Words and multi-byte characters are cut at the piece
+// borders of the reader, and a late invalid byte turns the whole file into
+// Windows-1252. With group 2 checked (nothing of it occurs here) and the
+// apostrophe always removed, "sea's" counts as "seas"; lower-casing changes
+// ASCII letters only, so "Ähre" and "äHRE" stay two words. The lines come in
+// ascending order of the words' characters, ASCII letters compared lower-cased.
+TEST_F(Supersize, AFileOfManyPiecesGivesTheCountsItWasMadeWith)
 {
-    // Words and multi-byte characters are cut at the piece borders of the reader,
-    // and a late invalid byte turns the whole file into Windows-1252.
-    QByteArray text;
     const char* words[] = {"Ähre", "äHRE", "sea's", "Sea", "ocean", "wave", "Wave", "über", "x"};
-    for (int i = 0; text.size() < 3 * 1024 * 1024; ++i)
+    int made[9] = {};
+    QByteArray text;
+    for (int i = 0; text.size() < 3 * 1024 * 1024; ++i) {
         text += QByteArray(words[i % 9]) + ((i % 13 == 0) ? "\n" : " ");
+        ++made[i % 9];
+    }
+    auto line = [](const char* word, int count) {
+        return QByteArray(word) + ": " + QByteArray::number(count) + "\r\n";
+    };
     q().CBEx2.setChecked(true);
-    const QString removal = CollectSpecialCharacters(q()) + QStringLiteral("'\t");
-    EXPECT_EQ(process(text), reference(text, removal));
-    const QByteArray latin = text + "caf\xE9\n";
-    EXPECT_EQ(process(latin), reference(latin, removal));
+    EXPECT_EQ(process(text), line("ocean", made[4]) + line("sea", made[3]) + line("seas", made[2]) +
+                                 line("wave", made[5] + made[6]) + line("x", made[8]) + line("Ähre", made[0]) +
+                                 line("ähre", made[1]) + line("über", made[7]));
+
+    // Read as Windows-1252, each two-byte letter is two characters: Ä (C3 84)
+    // is "Ã„", ä (C3 A4) "Ã¤" and ü (C3 BC) "Ã¼"; they sort by their second
+    // character: ¤ (U+00A4), ¼ (U+00BC), „ (U+201E). The output is UTF-8.
+    EXPECT_EQ(process(text + "caf\xE9\n"), line("café", 1) + line("ocean", made[4]) + line("sea", made[3]) +
+                                               line("seas", made[2]) + line("wave", made[5] + made[6]) +
+                                               line("x", made[8]) + line("Ã¤hre", made[1]) + line("Ã¼ber", made[7]) +
+                                               line("Ã„hre", made[0]));
 }
 
 TEST_F(Supersize, LogsEachStepWithATimeStamp)
@@ -121,6 +115,41 @@ TEST_F(Supersize, TheStartButtonStopsARunAndNothingIsWritten)
     EXPECT_FALSE(QFile::exists(superOutputPath(q().SuperFile)));
     EXPECT_FALSE(logTexts().contains(QStringLiteral("Done")));
     EXPECT_EQ(q().ProgGauge.position(), 0);
+}
+
+// The frequency file is streamed to a file of its own: a disk that fills up on
+// the way leaves the old file whole and says so, naming the file.
+TEST_F(Supersize, AFullDiskKeepsTheOldFrequencyFile)
+{
+    QByteArray text;
+    for (int i = 0; i < 20000; ++i)
+        text += "word" + QByteArray::number(i) + " ";
+    q().SuperFile = writeFile(QStringLiteral("book.txt"), text);
+    const QString output = writeFile(QStringLiteral("book_Freq.txt"), "old: 1\r\n");
+    bool processed = true;
+    {
+        const WriteLimit full(64 * 1024); // the input is read whole; the output is larger
+        processed = ProcessSuperFile(q());
+    }
+    EXPECT_FALSE(processed);
+    EXPECT_FALSE(q().SuperRunning);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, MessageKind::Error);
+    EXPECT_TRUE(host.messages[0].text.contains(output)) << host.messages[0].text.toStdString();
+    EXPECT_TRUE(host.messages[0].text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))));
+    EXPECT_TRUE(host.messages[0].text.startsWith(q().lang.messages(38).trimmed()));
+    EXPECT_FALSE(logTexts().contains(QStringLiteral("Done")));
+    QFile kept(output);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old: 1\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("book_Freq*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("book_Freq.txt")});
+
+    // Room again: the same run writes the new file.
+    host.messages.clear();
+    EXPECT_TRUE(ProcessSuperFile(q()));
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_GT(QFile(output).size(), 64 * 1024);
 }
 
 TEST_F(Supersize, StartOpensTheResultWhenAsked)

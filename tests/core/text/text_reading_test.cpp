@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace qm::test {
 namespace {
 
@@ -27,6 +29,8 @@ protected:
     }
     void expectOldTextKept()
     {
+        ASSERT_FALSE(q().SourceLines.isEmpty());
+        ASSERT_FALSE(q().FrequencyList.isEmpty());
         EXPECT_EQ(q().SourceLines.first(), QStringLiteral("old text here"));
         EXPECT_TRUE(q().CurrentTextFile.endsWith(QStringLiteral("old.txt")));
         EXPECT_EQ(q().FrequencyList.last(), QStringLiteral("00000002 text"));
@@ -63,6 +67,7 @@ TEST_F(TextReading, DecodesEveryEncoding)
         ASSERT_TRUE(ReadText(q(), writeFile(QStringLiteral("enc.txt"), c.bytes)));
         EXPECT_EQ(q().SourceLines, (QStringList{"café crème", "naïve façade"}));
         EXPECT_EQ(q().CurrentTextEncoding, c.encoding);
+        ASSERT_FALSE(q().FrequencyList.isEmpty());
         EXPECT_EQ(q().FrequencyList.last(), QStringLiteral("00000001 naïve"));
     }
 }
@@ -186,6 +191,7 @@ TEST_F(WebReading, ReadsThePageText)
     ASSERT_TRUE(readUrl(server.url()));
     EXPECT_FALSE(q().URLChanged);
     EXPECT_EQ(q().SourceLines, (QStringList{"h Harbour news h ", "p The harbour opened harbour boats p "}));
+    ASSERT_FALSE(q().FrequencyList.isEmpty());
     EXPECT_EQ(q().FrequencyList.last(), QStringLiteral("00000003 harbour"));
     EXPECT_TRUE(host.messages.empty());
     q().URL.setText(QStringLiteral("http://127.0.0.1:1/"));
@@ -203,33 +209,67 @@ TEST_F(WebReading, AMarkupOnlyPageGivesNoWords)
     EXPECT_EQ(warningCount(), 1);
 }
 
-TEST_F(WebReading, FailuresKeepTheOldText)
+// Every failure keeps the old text and says what stood in the way: the server's
+// answer, the program's own limits (a page over the cap, an address that is not
+// http or https), or the connection with the client's reason.
+TEST_F(WebReading, FailuresKeepTheOldTextAndNameTheCause)
 {
     struct Case {
         const char* name;
         LocalHttpServer::Mode mode;
         QByteArray response;
-        int messageKey;
+        QByteArray url; // empty: the server's
+        std::function<bool(const Quillmark&, const QString&)> expected;
+    };
+    const auto exactly = [](std::function<QString(const Quillmark&)> text) {
+        return [text](const Quillmark& q, const QString& shown) { return shown == text(q); };
     };
     const Case cases[] = {
-        {"not found", LocalHttpServer::Mode::Respond, LocalHttpServer::response("HTTP/1.1 404 Not Found", "gone"), 24},
-        {"redirect", LocalHttpServer::Mode::Respond,
-         LocalHttpServer::response("HTTP/1.1 302 Found", "moved", "Location: /other\r\n"), 24},
-        {"slow", LocalHttpServer::Mode::NeverAnswer, {}, 23},
-        {"endless", LocalHttpServer::Mode::EndlessBody, {}, 23},
+        {"not found",
+         LocalHttpServer::Mode::Respond,
+         LocalHttpServer::response("HTTP/1.1 404 Not Found", "gone"),
+         {},
+         exactly([](const Quillmark& q) { return q.lang.messages(24); })},
+        {"redirect",
+         LocalHttpServer::Mode::Respond,
+         LocalHttpServer::response("HTTP/1.1 302 Found", "moved", "Location: /other\r\n"),
+         {},
+         exactly([](const Quillmark& q) { return q.lang.messages(24); })},
+        {"slow",
+         LocalHttpServer::Mode::NeverAnswer,
+         {},
+         {},
+         [](const Quillmark& q, const QString& shown) {
+             // The connection's failure, with the client's reason on a line of its own.
+             return shown.startsWith(q.lang.messages(23) + u'\r') && shown.size() > q.lang.messages(23).size() + 5;
+         }},
+        {"larger than the cap", LocalHttpServer::Mode::EndlessBody, {}, {}, exactly([](const Quillmark& q) {
+             return q.lang.problems(1).arg(QStringLiteral("1 MB"));
+         })},
+        {"ftp address",
+         LocalHttpServer::Mode::NeverAnswer,
+         {},
+         "ftp://127.0.0.1/text.txt",
+         exactly([](const Quillmark& q) { return q.lang.problems(2); })},
+        {"file address", LocalHttpServer::Mode::NeverAnswer, {}, "file:///etc/passwd", exactly([](const Quillmark& q) {
+             return q.lang.problems(2);
+         })},
     };
     readOldText();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host.messages.clear();
         LocalHttpServer server(c.mode, c.response);
-        EXPECT_FALSE(readUrl(server.url()));
+        EXPECT_FALSE(readUrl(c.url.isEmpty() ? server.url() : c.url));
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].kind, MessageKind::Error);
-        EXPECT_EQ(host.messages[0].text, q().lang.messages(c.messageKey));
+        EXPECT_TRUE(c.expected(q(), host.messages[0].text)) << host.messages[0].text.toStdString();
         expectOldTextKept();
         EXPECT_TRUE(q().URLChanged);
     }
+    // The texts come from the language file.
+    EXPECT_TRUE(q().lang.problems(1).contains(QStringLiteral("%1")));
+    EXPECT_NE(q().lang.problems(2), q().lang.problems(1));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "text_fixture.h"
 
+#include <map>
+
 namespace qm::test {
 namespace {
 
@@ -52,6 +54,7 @@ TEST_F(WordAnalysis, RetriesWithAShorterMinimumLength)
     q().WordCutBar.setPosition(4);
     ASSERT_TRUE(readLines({"The cat saw the dog the end", ""}));
     EXPECT_EQ(q().WordCutBar.position(), 3);
+    ASSERT_FALSE(q().FrequencyList.isEmpty());
     EXPECT_EQ(q().FrequencyList.last(), QStringLiteral("00000003 the"));
     EXPECT_EQ(q().UniqueWordCount, 5);
     EXPECT_EQ(warningCount(), 0);
@@ -91,7 +94,74 @@ TEST_F(WordAnalysis, SpecialCharactersAreRemovedOnlyAtARun)
     runWordSteps();
     EXPECT_EQ(q().FrequencyList, (QStringList{"00000001 Chapter", "00000001 one", "00000001 the", "00000002 start"}));
     // The text as loaded is still there for the next run.
+    ASSERT_FALSE(q().OriginalLines.isEmpty());
     EXPECT_EQ(q().OriginalLines.first(), QStringLiteral("Chapter one: the start."));
+}
+
+// Counts by word of a frequency list, each line checked for its "%8.8d %s" form.
+std::map<QString, int> countsOf(const QStringList& frequencyList)
+{
+    std::map<QString, int> counts;
+    for (const QString& line : frequencyList) {
+        EXPECT_GE(line.size(), 10) << line.toStdString();
+        EXPECT_EQ(line.mid(8, 1), QStringLiteral(" ")) << line.toStdString();
+        bool ok = false;
+        const int count = line.left(8).toInt(&ok);
+        EXPECT_TRUE(ok) << line.toStdString();
+        EXPECT_TRUE(counts.emplace(line.mid(9), count).second) << "twice: " << line.toStdString();
+    }
+    return counts;
+}
+
+// Punctuation inside words, through a run with each special-character group:
+// a removed character becomes a blank, so it splits the word in two. The
+// expected words are worked out by hand from the two lines below (lower case,
+// minimum length 1; a colon ends a plain line's words unless group 4 removes it).
+TEST_F(WordAnalysis, SpecialCharactersInsideWordsBecomeBlanks)
+{
+    const QStringList text = {QStringLiteral("it's e-mail U.S.A. \"quoted\" AT&T path/to x+y"),
+                              QStringLiteral("why? (aside) #tag semi;colon time:out")};
+    // The words expected, each as often as it is counted.
+    const struct {
+        const char* name;
+        bool groups[4];
+        const char* words;
+    } kCases[] = {
+        {"no group",
+         {false, false, false, false},
+         "it's e-mail u.s.a. \"quoted\" at&t path/to x+y why? (aside) #tag semi;colon time"},
+        {"group 1: @ # $ % & ! ?",
+         {true, false, false, false},
+         "it's e-mail u.s.a. \"quoted\" at t path/to x+y why (aside) tag semi;colon time"},
+        {"group 2: * _ - + = ^ < >",
+         {false, true, false, false},
+         "it's e mail u.s.a. \"quoted\" at&t path/to x y why? (aside) #tag semi;colon time"},
+        {"group 3: ( ) { [ } ] | \\ /",
+         {false, false, true, false},
+         "it's e-mail u.s.a. \"quoted\" at&t path to x+y why? aside #tag semi;colon time"},
+        {"group 4: : ; \" , . '",
+         {false, false, false, true},
+         "it s e-mail u s a quoted at&t path/to x+y why? (aside) #tag semi colon time out"},
+        {"all groups",
+         {true, true, true, true},
+         "it s e mail u s a quoted at t path to x y why aside tag semi colon time out"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        q().RadioBtn3.setChecked(true);
+        q().CBEx1.setChecked(c.groups[0]);
+        q().CBEx2.setChecked(c.groups[1]);
+        q().CBEx3.setChecked(c.groups[2]);
+        q().CBEx4.setChecked(c.groups[3]);
+        ASSERT_TRUE(readLines(text));
+        q().WordCutBar.setPosition(1);
+        runWordSteps();
+        std::map<QString, int> expected;
+        for (const QString& word : QString::fromUtf8(c.words).split(u' '))
+            ++expected[word];
+        EXPECT_EQ(countsOf(q().FrequencyList), expected);
+        EXPECT_TRUE(q().WordListReady);
+    }
 }
 
 TEST_F(WordAnalysis, DataTextsKeepTheirCountsPerLine)
@@ -105,6 +175,7 @@ TEST_F(WordAnalysis, DataTextsKeepTheirCountsPerLine)
     // A run keeps the colons of a data text, so the counts survive.
     q().CBEx4.setChecked(true);
     runWordSteps();
+    ASSERT_FALSE(q().FrequencyList.isEmpty());
     EXPECT_EQ(q().FrequencyList.last(), QStringLiteral("00000045 apple"));
 }
 
@@ -116,6 +187,7 @@ TEST_F(WordAnalysis, ALineThatIsNotDataMakesAPlainText)
         ASSERT_TRUE(readLines(lines));
         EXPECT_FALSE(q().IsDataText);
         EXPECT_EQ(q().TypePanel.text(), QStringLiteral(" Text "));
+        ASSERT_FALSE(q().SourceLines.isEmpty());
         EXPECT_EQ(q().SourceLines.first(), QStringLiteral("apple: 45")); // the blank stays in a plain text
     }
 }
@@ -191,6 +263,7 @@ TEST_F(WordAnalysis, ProgressIsShownAndMessagesProcessedOnLongTexts)
         lines.append(QStringLiteral("alpha beta gamma delta %1").arg(i % 37));
     ASSERT_TRUE(readLines(lines));
     EXPECT_GT(host.processMessagesCalls, 10);
+    ASSERT_FALSE(q().FrequencyList.isEmpty());
     EXPECT_EQ(q().FrequencyList.last(), QStringLiteral("00003000 gamma"));
 }
 

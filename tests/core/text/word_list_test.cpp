@@ -29,6 +29,7 @@ TEST_F(WordList, ChoosesTheMostFrequentFirstAndLaterWordsFirstAmongEqualCounts)
     SelectChosenWords(q());
     EXPECT_EQ(q().WordAmount, 4); // limited to the distinct words
     EXPECT_EQ(chosenWords(), (QStringList{"gamma", "Delta", "beta", "alpha"}));
+    ASSERT_GE(q().ChosenCounts.size(), 2u);
     EXPECT_EQ(q().ChosenCounts[1], 2);
     EXPECT_EQ(q().StringGrid.rowCount(), 5);
     EXPECT_EQ(q().StringGrid.row(1), (QStringList{"1", "gamma", "2", "", ""}));
@@ -65,7 +66,7 @@ TEST_F(WordList, ExclusionsDropChosenWordsWithoutRefilling)
     q().AmountBar.setPosition(50);
     runWordSteps();
     SelectChosenWords(q());
-    EXPECT_EQ(q().WordAmount, 47);
+    ASSERT_EQ(q().WordAmount, 47);
     EXPECT_EQ(chosenWords().first(), QStringLiteral("word58"));
     EXPECT_FALSE(chosenWords().contains(QStringLiteral("word40")));
     EXPECT_EQ(chosenWords().last(), QStringLiteral("word11")); // not refilled from further down
@@ -115,7 +116,8 @@ TEST_F(WordList, CustomWordRepeatedByAmount)
     EXPECT_EQ(q().UniqueWordCount, 5);
     EXPECT_EQ(q().BendText.text(), QStringLiteral("Hello"));
     SelectChosenWords(q());
-    EXPECT_EQ(q().WordAmount, 5);
+    ASSERT_EQ(q().WordAmount, 5);
+    ASSERT_GE(q().ChosenCounts.size(), 6u);
     EXPECT_EQ(q().ChosenCounts[1], 5);
     EXPECT_EQ(q().ChosenCounts[5], 1);
 }
@@ -146,6 +148,7 @@ TEST_F(WordList, EditedValuesBuildTheListFromTheOverviewGrid)
     BuildWordList(q());
     EXPECT_EQ(q().FrequencyList, (QStringList{"00000001 Own word", "00000001 word02", "00000007 word03"}));
     SelectChosenWords(q());
+    ASSERT_GE(q().EditedSizes.size(), 3u);
     EXPECT_EQ(q().EditedSizes[1], 40);
     EXPECT_EQ(q().EditedSizes[2], q().BaseFontSize); // an empty size cell
 }
@@ -227,6 +230,7 @@ TEST_F(WordList, NewExclusionListComesFromTheOpenDialog)
     NewExclusionFile(q());
     EXPECT_TRUE(q().ExclusionsActive);
     EXPECT_EQ(q().CurrentExclusionFile, list);
+    ASSERT_FALSE(host.dialogRequests.empty());
     EXPECT_EQ(host.dialogRequests.back().title, QStringLiteral("Open new text file"));
     SelectChosenWords(q());
     EXPECT_EQ(chosenWords(), (QStringList{"word02", "word01"}));

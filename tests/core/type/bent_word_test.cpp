@@ -48,7 +48,7 @@ TEST(SplitLetters, KeepsSurrogatePairsWhole)
 {
     EXPECT_EQ(SplitLetters(QStringLiteral("ab")), (QStringList{"a", "b"}));
     const QString clef = QString::fromUtf8("x\xF0\x9D\x84\x9Ey"); // U+1D11E between two letters
-    EXPECT_EQ(SplitLetters(clef).size(), 3);
+    ASSERT_EQ(SplitLetters(clef).size(), 3);
     EXPECT_EQ(SplitLetters(clef)[1].size(), 2);
     EXPECT_TRUE(SplitLetters(QString()).isEmpty());
 }
@@ -97,6 +97,7 @@ TEST(BendCircle, NeighboursAreApartByTheirHalfWidthsAlongTheArc)
     }
     // A larger kerning spreads the same letters over a longer arc.
     const auto wide = BendCircle(settings(BendCurve::Circular, 110, 0, 200), font, 300, 300, word, -40);
+    ASSERT_EQ(wide.size(), letters.size());
     EXPECT_GT(wide.back().point.x(), letters.back().point.x());
 }
 
@@ -209,6 +210,7 @@ TEST(BendCrossword, FortyFiveDegreesIsOneStraightEntryElseAColumn)
     // p3 = 150 stretches the steps by 1.2.
     const auto loose = BendCrossword(settings(BendCurve::Crossword, 110, 0, 150), font, 70, 80, QStringLiteral("MM"), 0,
                                      Antialias::Off);
+    ASSERT_EQ(loose.size(), 2u);
     EXPECT_EQ(loose[1].point.y(), 80 + std::lround((m.bottom - m.top) * 1.2));
 }
 

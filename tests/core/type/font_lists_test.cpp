@@ -44,10 +44,11 @@ TEST_F(FontListTest, ListsTheProgramsOwnFontsSorted)
     EXPECT_EQ(q().FontsSelBox.items(), fonts);
     for (const char* family : {"Andika", "Lato", "Tuffy"})
         EXPECT_TRUE(fonts.contains(QString::fromLatin1(family))) << family;
-    // Installed system fonts that are neither built in nor in the fonts folder are left out.
-    if (QFontDatabase::families().contains(QStringLiteral("Hack"))) {
-        EXPECT_FALSE(fonts.contains(QStringLiteral("Hack")));
-    }
+    // Installed system fonts that are neither built in nor in the fonts folder
+    // are left out; Hack is such a font (scripts/setup installs fonts-hack).
+    ASSERT_TRUE(QFontDatabase::families().contains(QStringLiteral("Hack")))
+        << "the font Hack is not installed; scripts/setup installs it (Debian package fonts-hack)";
+    EXPECT_FALSE(fonts.contains(QStringLiteral("Hack")));
     QStringList sorted = fonts;
     std::sort(sorted.begin(), sorted.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
@@ -61,7 +62,12 @@ TEST_F(FontListTest, SystemFontsStayWhenAskedFor)
     ReleaseFonts(q());
     q().CBSysfonts.setCheckedSilently(true);
     LoadFontLists(q());
-    EXPECT_EQ(q().FontsBox.count(), KeptFontFamilies(QFontDatabase::families(), {}, true).size());
+    // Every family the font database knows, each once.
+    const QStringList families = QFontDatabase::families();
+    const QSet<QString> expected(families.begin(), families.end());
+    const QStringList& listed = q().FontsBox.items();
+    EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()), expected);
+    EXPECT_EQ(listed.size(), expected.size());
 }
 
 TEST_F(FontListTest, AChangeOfTheMainFontLeavesItAlone)

@@ -1,6 +1,4 @@
-#include "platform/vector_page.h"
-
-#include "platform/atomic_save.h"
+#include "platform/modules/vector/vector_documents.h"
 
 #include <libEMF/emf.h>
 
@@ -23,11 +21,10 @@ COLORREF colorRef(std::uint32_t rgb)
 
 } // namespace
 
-bool WriteEmf(const VectorPage& page, const QString& path, QString* error)
+bool EmfDocument(const VectorPage& page, QByteArray* document, QString* error)
 {
     auto fail = [&](const QString& why) {
-        if (error)
-            *error = QStringLiteral("cannot write \"%1\": %2").arg(path, why);
+        *error = why;
         return false;
     };
     // libEMF writes to a stdio stream: a stream in memory, saved at the end.
@@ -71,9 +68,9 @@ bool WriteEmf(const VectorPage& page, const QString& path, QString* error)
     HENHMETAFILE emf = CloseEnhMetaFileWithFILE(dc);
     DeleteEnhMetaFile(emf);
     std::fclose(fp);
-    const QByteArray bytes(buffer, static_cast<qsizetype>(size));
+    *document = QByteArray(buffer, static_cast<qsizetype>(size));
     std::free(buffer);
-    return writeFileAtomically(path, bytes, error);
+    return true;
 }
 
 } // namespace qm

@@ -1,6 +1,4 @@
-#include "platform/vector_page.h"
-
-#include "platform/atomic_save.h"
+#include "platform/modules/vector/vector_documents.h"
 
 #include <QDateTime>
 
@@ -57,24 +55,24 @@ void setColour(cairo_t* cr, std::uint32_t rgb)
 
 } // namespace
 
-bool WritePdf(const VectorPage& page, double pageWidthPt, double pageHeightPt, const PdfInfo& info,
-              const QString& path, QString* error)
+bool PdfDocument(const VectorPage& page, double pageWidthPt, double pageHeightPt, const PdfInfo& info,
+                 QByteArray* document, QString* error)
 {
     auto fail = [&](const QString& why) {
-        if (error)
-            *error = QStringLiteral("cannot write \"%1\": %2").arg(path, why);
+        *error = why;
         return false;
     };
-    // cairo writes the document into memory; it is saved when complete.
-    QByteArray document;
+    // cairo writes the document into memory.
+    document->clear();
     cairo_surface_t* surface =
-        cairo_pdf_surface_create_for_stream(appendToByteArray, &document, pageWidthPt, pageHeightPt);
+        cairo_pdf_surface_create_for_stream(appendToByteArray, document, pageWidthPt, pageHeightPt);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return fail(QStringLiteral("the PDF library failed"));
     }
     const QByteArray title = info.title.toUtf8(), subject = info.subject.toUtf8(), keywords = info.keywords.toUtf8();
-    const QByteArray created = QDateTime::currentDateTime().toOffsetFromUtc(QDateTime::currentDateTime().offsetFromUtc())
+    const QByteArray created = QDateTime::currentDateTime()
+                                   .toOffsetFromUtc(QDateTime::currentDateTime().offsetFromUtc())
                                    .toString(Qt::ISODate)
                                    .toUtf8();
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.constData());
@@ -112,8 +110,7 @@ bool WritePdf(const VectorPage& page, double pageWidthPt, double pageHeightPt, c
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS || surfaceStatus != CAIRO_STATUS_SUCCESS)
         return fail(QString::fromUtf8(cairo_status_to_string(status != CAIRO_STATUS_SUCCESS ? status : surfaceStatus)));
-
-    return writeFileAtomically(path, document, error);
+    return true;
 }
 
 } // namespace qm

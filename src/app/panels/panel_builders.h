@@ -18,5 +18,8 @@ QWidget* buildExtraPanel(Quillmark& q, ControlBinder& binder, QWidget* parent);
 QWidget* buildBendPanel(Quillmark& q, ControlBinder& binder, QWidget* parent);
 QWidget* buildSupersizePanel(Quillmark& q, ControlBinder& binder, QWidget* parent);
 QWidget* buildPreferencesPanel(Quillmark& q, ControlBinder& binder, QWidget* parent);
+QWidget* buildEduShapePanel(Quillmark& q, ControlBinder& binder, QWidget* parent);
+QWidget* buildEduColourPanel(Quillmark& q, ControlBinder& binder, QWidget* parent);
+QWidget* buildEduTextPanel(Quillmark& q, ControlBinder& binder, QWidget* parent);
 
 } // namespace qm

@@ -25,8 +25,19 @@ ToolPanelInfo toolPanelInfo(ToolPanel panel)
         return {"SuperBtn", "DockSuper", {348, 444}};
     case ToolPanel::Preferences:
         return {"PrefsBtn", "PrefPanel", {257, 269}};
+    case ToolPanel::EduShape:
+        return {"ShapeEduBtn", "DockEduShape", {298, 211}};
+    case ToolPanel::EduColour:
+        return {"ColorEduBtn", "DockEduColor", {298, 307}};
+    case ToolPanel::EduText:
+        return {"TextEduBtn", "DockEduText", {298, 532}};
     }
     return {"", "", {298, 376}};
+}
+
+bool isEduPanel(ToolPanel panel)
+{
+    return panel == ToolPanel::EduShape || panel == ToolPanel::EduColour || panel == ToolPanel::EduText;
 }
 
 QWidget* createToolPanel(ToolPanel panel, Quillmark& q, ControlBinder& binder, QWidget* parent)
@@ -48,6 +59,12 @@ QWidget* createToolPanel(ToolPanel panel, Quillmark& q, ControlBinder& binder, Q
         return buildSupersizePanel(q, binder, parent);
     case ToolPanel::Preferences:
         return buildPreferencesPanel(q, binder, parent);
+    case ToolPanel::EduShape:
+        return buildEduShapePanel(q, binder, parent);
+    case ToolPanel::EduColour:
+        return buildEduColourPanel(q, binder, parent);
+    case ToolPanel::EduText:
+        return buildEduTextPanel(q, binder, parent);
     }
     return buildPreferencesPanel(q, binder, parent);
 }

@@ -17,7 +17,23 @@ namespace qm {
 class Quillmark;
 class ControlBinder;
 
-enum class ToolPanel { Shape, Colours, Picture, Video, Extra, Bended, Supersize, Preferences };
+// The panels of the educational layout come last: EduShape, EduColour, EduText.
+enum class ToolPanel {
+    Shape,
+    Colours,
+    Picture,
+    Video,
+    Extra,
+    Bended,
+    Supersize,
+    Preferences,
+    EduShape,
+    EduColour,
+    EduText
+};
+
+// A panel of the educational layout.
+bool isEduPanel(ToolPanel panel);
 
 struct ToolPanelInfo {
     const char* command; // design name of the topic command (ShapeBtn, ...)

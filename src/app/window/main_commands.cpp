@@ -59,6 +59,11 @@ void MainWindow::attachCommands()
           std::pair{ToolPanel::Picture, &q.PictureBtn}, std::pair{ToolPanel::Video, &q.VideoBtn},
           std::pair{ToolPanel::Extra, &q.ExtraBtn}, std::pair{ToolPanel::Bended, &q.BendBtn}})
         model->onClick = [this, panel](Control*) { changeTab(panel); };
+    // ChangeEduTab: the panels of the educational layout, in the same tool window.
+    for (const auto& [panel, model] :
+         {std::pair{ToolPanel::EduShape, &q.ShapeEduBtn}, std::pair{ToolPanel::EduColour, &q.ColorEduBtn},
+          std::pair{ToolPanel::EduText, &q.TextEduBtn}})
+        model->onClick = [this, panel](Control*) { changeTab(panel); };
     q.SuperBtn.onClick = [this](Control*) { changeTab(ToolPanel::Supersize); };
     q.PrefsBtn.onClick = [this](Control*) { changeData(); };
     q.Exit1.onClick = [this](Control*) { close(); };
@@ -90,7 +95,8 @@ void MainWindow::detachCommands()
     Quillmark& q = m_q;
     q.StartBtn.onClick = [&q](Control* s) { Starting(q, s); };
     q.Start1.onClick = [&q](Control* s) { Starting(q, s); };
-    for (Button* b : {&q.ShapeBtn, &q.ColorBtn, &q.PictureBtn, &q.VideoBtn, &q.ExtraBtn, &q.BendBtn})
+    for (Button* b : {&q.ShapeBtn, &q.ColorBtn, &q.PictureBtn, &q.VideoBtn, &q.ExtraBtn, &q.BendBtn, &q.ShapeEduBtn,
+                      &q.ColorEduBtn, &q.TextEduBtn})
         b->onClick = nullptr;
     for (MenuItem* m :
          {&q.SuperBtn, &q.PrefsBtn, &q.Exit1, &q.Skin1, &q.Aboutus1, &q.Contactus1, &q.URL1, &q.Printpicture1})

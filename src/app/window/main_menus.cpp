@@ -51,9 +51,14 @@ void MainWindow::buildMenus()
     connect(recentTexts, &QMenu::aboutToShow, this, [this, recentTexts] { fillRecentTextMenu(recentTexts); });
     addCommand(file, m_binder, q.URL1);
     addCommand(file, m_binder, q.EditTextFile1);
-    file->addSeparator();
+    QAction* n1 = file->addSeparator();
     QMenu* recentExclusions = file->addMenu(tr("Open exclusion list"));
     recentExclusions->setObjectName(QStringLiteral("Openexclusionlist1"));
+    // The educational layout hides the exclusion commands with their separator.
+    m_binder.onChange(q.N1, n1, [n1, &q] { n1->setVisible(q.N1.visible()); });
+    m_binder.onChange(q.Openexclusionlist1, recentExclusions, [recentExclusions, &q] {
+        recentExclusions->menuAction()->setVisible(q.Openexclusionlist1.visible());
+    });
     connect(recentExclusions, &QMenu::aboutToShow, this,
             [this, recentExclusions] { fillRecentExclusionMenu(recentExclusions); });
     addCommand(file, m_binder, q.Newexclusionlist1);
@@ -247,6 +252,9 @@ const struct {
     {"Loadmask1", "mask"},   {"Savemask1", "mask"},     {"OpenLayerMask", "mask"}, {"ShapeBtn", "shape"},
     {"ColorBtn", "colours"}, {"PictureBtn", "picture"}, {"VideoBtn", "video"},     {"ExtraBtn", "extra"},
     {"BendBtn", "curves"},   {"StartBtn", "start"},
+    // The educational column.
+    {"ShapeEduBtn", "shape"}, {"ColorEduBtn", "colours"},
+    {"TextEduBtn", "extra"},  {"EduSaveMaskBtn", "mask"},
 };
 
 } // namespace

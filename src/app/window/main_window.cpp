@@ -1,5 +1,6 @@
 #include "app/window/main_window.h"
 
+#include "app/edu/edu_column.h"
 #include "app/host/progress_window.h"
 #include "app/host/qt_host.h"
 #include "app/mask/mask_editor_page.h"
@@ -14,6 +15,7 @@
 #include "app/viewer/viewer_widget.h"
 #include "app/window/panel_window.h"
 #include "app/window/skins.h"
+#include "core/edu/educational_layout.h"
 #include "core/engine/generation_run.h"
 #include "core/lang/language_file.h"
 #include "core/mask/mask_editor.h"
@@ -45,6 +47,10 @@ namespace {
 
 // The client area of the window in design pixels (Qt scales them for the screen).
 constexpr QSize kClientSize(1009, 637);
+// The left-hand column's width in each layout: the topic buttons, or two mask
+// thumbnails side by side.
+constexpr int kNormalColumnWidth = 112;
+constexpr int kEduColumnWidth = 244;
 
 const struct {
     ToolPanel panel;
@@ -121,23 +127,32 @@ MainWindow::~MainWindow()
 
 QWidget* MainWindow::buildTopicColumn()
 {
+    // Panel6 holds one of two columns above Start: the topic buttons of the
+    // normal layout (NormalTab) or the column of the educational layout (EduTab).
     auto* column = new QWidget(this);
-    column->setObjectName(QStringLiteral("TopicColumn"));
-    column->setFixedWidth(112);
+    column->setObjectName(QStringLiteral("Panel6"));
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
+    auto* normal = new QWidget(column);
+    normal->setObjectName(QStringLiteral("NormalTab"));
+    auto* topics = new QVBoxLayout(normal);
+    topics->setContentsMargins(0, 0, 0, 0);
+    topics->setSpacing(6);
     for (const auto& topic : kTopicButtons) {
         Button& model = m_q.*topic.model;
-        auto* button = new QPushButton(column);
+        auto* button = new QPushButton(normal);
         button->setObjectName(model.name());
         button->setMinimumHeight(38);
         button->setCursor(Qt::PointingHandCursor);
         button->setFocusPolicy(Qt::NoFocus);
         m_binder.bind(button, model);
-        layout->addWidget(button);
+        topics->addWidget(button);
     }
-    layout->addStretch(1);
+    topics->addStretch(1);
+    layout->addWidget(normal, 1);
+    QWidget* educational = createEduColumn(m_q, m_binder, column);
+    layout->addWidget(educational, 1);
     auto* start = new QPushButton(column);
     start->setObjectName(QStringLiteral("StartBtn"));
     start->setMinimumHeight(48);
@@ -147,10 +162,31 @@ QWidget* MainWindow::buildTopicColumn()
     start->setFont(bold);
     start->setCursor(Qt::PointingHandCursor);
     m_binder.bind(start, m_q.StartBtn);
-    layout->addWidget(start);
+    layout->addWidget(start, 0, Qt::AlignHCenter);
     // Start stands 15 pixels above the bottom of the column.
     layout->addSpacing(15);
+    const auto showLayout = [this, column, normal, educational, start] {
+        const bool edu = m_q.EducationalLayout;
+        normal->setVisible(!edu);
+        educational->setVisible(edu);
+        column->setFixedWidth(edu ? std::max(kEduColumnWidth, educational->minimumSizeHint().width())
+                                  : kNormalColumnWidth);
+        // The normal Start fills its column; the educational one is as wide as
+        // the layout asks, or as its caption needs.
+        start->setFixedWidth(edu ? std::max(EduStartButtonWidth(m_q), start->sizeHint().width()) : kNormalColumnWidth);
+        closePanelOfOtherLayout();
+    };
+    m_binder.onChange(m_q.EduTab, column, showLayout);
+    m_binder.onChange(m_q.StartBtn, start, showLayout);
     return column;
+}
+
+void MainWindow::closePanelOfOtherLayout()
+{
+    // The tool window does not keep showing a panel the layout no longer offers.
+    if (m_toolWindow && m_toolWindowOpen && m_toolWindowPanel &&
+        isEduPanel(*m_toolWindowPanel) != m_q.EducationalLayout)
+        m_toolWindow->close();
 }
 
 QWidget* MainWindow::buildPages()
@@ -164,8 +200,12 @@ QWidget* MainWindow::buildPages()
     QWidget* text = createTextPage(m_q, m_binder, m_pages, {[this] { m_notepad->openInNotepad(); }});
     m_pages->addTab(text, QStringLiteral("Text"));
     m_videoPage = new VideoPlayerPage(m_q, m_binder, m_pages);
-    const int video = m_pages->addTab(m_videoPage, QStringLiteral("Video player"));
-    m_pages->setTabVisible(video, false);
+    m_pages->addTab(m_videoPage, QStringLiteral("Video player"));
+    // The "Text" and "Video player" pages are shown as their models say (the
+    // educational layout hides both; the video page waits for a video).
+    for (auto [page, model] : {std::pair{text, &m_q.TabTekst}, std::pair<QWidget*, Label*>{m_videoPage, &m_q.TabVideo}})
+        m_binder.onChange(*model, page,
+                          [this, page, model] { m_pages->setTabVisible(m_pages->indexOf(page), model->visible()); });
     m_pages->setCurrentIndex(0);
     connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::pageChanged);
     return m_pages;
@@ -252,9 +292,8 @@ void MainWindow::startCommand(Control* sender)
     }
     // A run that made a video shows it on the player page.
     if (m_videoPage->takeNewVideo()) {
-        const int page = m_pages->indexOf(m_videoPage);
-        m_pages->setTabVisible(page, true);
-        m_pages->setCurrentIndex(page);
+        m_q.TabVideo.setVisible(true);
+        m_pages->setCurrentWidget(m_videoPage);
     }
 }
 

@@ -96,6 +96,8 @@ protected:
 
 private:
     QWidget* buildTopicColumn();
+    // Closes the tool window when it shows a panel of the layout not shown.
+    void closePanelOfOtherLayout();
     QWidget* buildPages();
     void buildMenus();
     void buildToolBar();

@@ -1,5 +1,6 @@
 #include "cli/commands/commands.h"
 #include "cli/commands/mask_options.h"
+#include "cli/commands/own_words_option.h"
 #include "cli/commands/project_options.h"
 #include "cli/output_check.h"
 #include "cli/session.h"
@@ -221,7 +222,8 @@ bool recolourPicture(Quillmark& q, const QStringList& settings)
 
 QString renderHelp()
 {
-    return QStringLiteral("Usage: quillmark-cli render --text FILE|--sources FILES [--mask NAME|FILE] --out PICTURE\n"
+    return QStringLiteral("Usage: quillmark-cli render --text FILE|--sources FILES|--own-words FILE.tsv\n"
+                          "                            [--mask NAME|FILE] --out PICTURE\n"
                           "                            [--format jpg|bmp|png|tpng]\n"
                           "                            [--words-out FILE.tsv] [options]\n"
                           "Makes a Tagloom of a text, as the Start button does, and writes the picture.\n\n"
@@ -264,8 +266,11 @@ QString renderHelp()
                           "                     725 x 513 picture; lines starting with # are skipped.\n"
                           "                     The run fills the band set by the options (\"Mask 1\"\n"
                           "                     unless --set RBMask2=1)\n"
-                          "Ctrl+C stops the placement; the words placed so far still form the picture.\n\n") +
-           commonOptionsHelp();
+                          "Ctrl+C stops the placement; the words placed so far still form the picture.\n") +
+           ownWordsOptionHelp() + QStringLiteral("\n") + commonOptionsHelp() +
+           QStringLiteral("\nExample:\n"
+                          "  quillmark-cli render --own-words class.tsv --mask heart --set EduFontSizeBar=20 "
+                          "--out class.png\n");
 }
 
 int runRender(const QStringList& argList)
@@ -286,6 +291,7 @@ int runRender(const QStringList& argList)
     const std::optional<QString> picture = args.takeValue(QStringLiteral("--picture"), &missing);
     const std::optional<QString> sources = args.takeValue(QStringLiteral("--sources"), &missing);
     const std::optional<QString> fonts = args.takeValue(QStringLiteral("--fonts"), &missing);
+    const std::optional<QString> ownWords = args.takeValue(QStringLiteral("--own-words"), &missing);
     // Project and raw data options.
     const std::optional<QString> projectFile = args.takeValue(QStringLiteral("--project"), &missing);
     const std::optional<QString> rawOut = args.takeValue(QStringLiteral("--raw"), &missing);
@@ -299,8 +305,9 @@ int runRender(const QStringList& argList)
     }
     if (!checkNoUnknownOptions(args))
         return 2;
-    if (!args.positional().isEmpty() || (!text && !sources) || !out) {
-        printError(QStringLiteral("render needs --text FILE (or --sources FILES) and --out PICTURE (see --help)"));
+    if (!args.positional().isEmpty() || (!text && !sources && !ownWords) || !out) {
+        printError(QStringLiteral(
+            "render needs --text FILE (or --sources FILES, or --own-words FILE.tsv) and --out PICTURE (see --help)"));
         return 2;
     }
     if (layered && mask) {
@@ -328,6 +335,8 @@ int runRender(const QStringList& argList)
         inputs.append({QStringLiteral("--picture"), *picture});
     if (projectFile)
         inputs.append({QStringLiteral("--project"), *projectFile});
+    if (ownWords)
+        inputs.append({QStringLiteral("--own-words"), *ownWords});
     QList<NamedFile> outputs{{QStringLiteral("--out"), *out}};
     if (wordsOut)
         outputs.append({QStringLiteral("--words-out"), *wordsOut});
@@ -346,10 +355,12 @@ int runRender(const QStringList& argList)
     if (sources && !setSources(q, *sources))
         return 1;
     const QString textFile = text ? *text : q.RecentTextFiles.value(0);
-    if (!ReadText(q, textFile)) {
+    if ((text || sources) && !ReadText(q, textFile)) {
         printError(QStringLiteral("cannot read the text \"%1\"").arg(textFile));
         return 1;
     }
+    if (ownWords && !useOwnWordsFile(q, *ownWords))
+        return 1;
     if (picture && !OpenPictureFile(q, *picture)) {
         printError(QStringLiteral("cannot read the picture \"%1\"").arg(*picture));
         return 1;

@@ -98,7 +98,8 @@ void GIFPalette(Quillmark& q, Control* sender)
     DrawPaletteStrip(q);
     if (!q.StartupFinished)
         q.BackColorBar.setPosition(q.PaletteCount + 2);
-    if (q.CBEducat.checked())
+    // The educational layout sets the background itself (GIFPEduPalette).
+    if (q.EducationalLayout)
         return;
     const bool whiteBackground = q.BackPanel.colour() == kWhite;
     q.BackColorBar.setPosition(whiteBackground ? q.BackColorBar.max() - 1 : q.BackColorBar.max());

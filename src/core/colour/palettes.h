@@ -15,7 +15,7 @@ void ReadPaletteList(Quillmark& q);
 // Reads the palette chosen in GifColorBox into the palette table (its colours
 // without pure black and white, then white and black). A file that cannot be
 // read gives an error message and leaves the table as it was. Outside the
-// educational layout the background follows (white stays white, else black)
+// educational layout (EducationalLayout) the background follows (white stays white, else black)
 // and the finished picture is recoloured.
 void GIFPalette(Quillmark& q, Control* sender);
 // Shows the palette table (1 to PaletteCount + 2) in the colour strip EditImg.

@@ -1,6 +1,7 @@
 #include "core/engine/generation_run.h"
 
 #include "core/colour/palettes.h"
+#include "core/edu/own_words.h"
 #include "core/engine/canvas_grid.h"
 #include "core/engine/picture_colours.h"
 #include "core/engine/picture_runs.h"
@@ -34,10 +35,18 @@ void openRunProgress(Quillmark& q)
     SetGauge(q, 2);
 }
 
-// The words of the picture from the text; false when there are none (the run
-// has then been ended).
+// The words of the picture, from the own words or the text; false when there
+// are none (the run has then been ended).
 bool prepareWords(Quillmark& q)
 {
+    if (q.CBUseEduText.checked()) {
+        // The pupils' own words, as many as the educational amount slider asks.
+        q.WordAmount = q.EduAmountBar.position();
+        if (TakeOwnWords(q))
+            return true;
+        stopBeforeCanvas(q);
+        return false;
+    }
     if (q.URLChanged && q.URLBox.checked() && !ReadURL(q)) {
         stopBeforeCanvas(q);
         return false;
@@ -121,6 +130,9 @@ void Starting(Quillmark& q, Control* sender)
         return;
     }
     if (q.RunInProgress)
+        return;
+    // Own words that cannot make a picture are said at once, and nothing runs.
+    if (q.CBUseEduText.checked() && !OwnWordsUsable(q))
         return;
     q.RunInProgress = true;
     const RunGuard guard(q);

@@ -74,7 +74,7 @@ void FillWithPictureColours(const Quillmark& q, QImage& bitmap, const QImage& pi
 
 std::uint32_t PictureFillBackground(const Quillmark& q)
 {
-    return q.CBEducat.checked() ? static_cast<std::uint32_t>(q.BackEduPanel.colour()) : q.BackgroundColour;
+    return q.EducationalLayout ? static_cast<std::uint32_t>(q.BackEduPanel.colour()) : q.BackgroundColour;
 }
 
 } // namespace qm

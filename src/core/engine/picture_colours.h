@@ -23,8 +23,8 @@ std::uint32_t ShadeByCoverage(std::uint32_t c, int k);
 // picture or bitmap leaves the bitmap unchanged.
 void FillWithPictureColours(const Quillmark& q, QImage& bitmap, const QImage& picture, std::uint32_t background);
 
-// The background colour the picture colouring uses: BackEduPanel's in the
-// educational mode, else BackgroundColour (both RGB).
+// The background colour the picture colouring uses: BackEduPanel's while the
+// educational layout is shown, else BackgroundColour (both RGB).
 std::uint32_t PictureFillBackground(const Quillmark& q);
 
 } // namespace qm

@@ -18,6 +18,11 @@ constexpr CaptionPair kMainCaptions[] = {
     {"ShapeBtn", 53},        // topic button "Shape"
     {"PrefsBtn", 262},       // interface 162: menu item and data window "Preferences"
     {"SuperBtn", 345},       // interface 245: menu item and tool window "Supersize text files"
+    // The educational column: "Save my shape" (educational 12) and the buttons of its three panels.
+    {"EduSaveMaskBtn", 171},
+    {"ShapeEduBtn", 53},
+    {"ColorEduBtn", 55},
+    {"TextEduBtn", 54},
     // The mask editor and the layered mask.
     {"CBPen", 30},          // "Draw"
     {"CBErase", 31},        // "Erase"

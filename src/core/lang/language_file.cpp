@@ -67,8 +67,8 @@ void applyNamedCaptions(Quillmark& q, const IniFile& file)
     }
 }
 
-// The column heads of the two word grids, once a list has filled them: the
-// language texts among them follow the language.
+// The column heads of the word grids and of the own-words grid, once they are
+// filled: the language texts among them follow the language.
 void applyGridHeads(Quillmark& q)
 {
     const LanguageTexts& t = q.lang;
@@ -82,6 +82,12 @@ void applyGridHeads(Quillmark& q)
         q.FreqGrid.setCell(1, 0, t.interface(233));
         q.FreqGrid.setCell(3, 0, t.interface(79));
         q.FreqGrid.notifyChanged();
+    }
+    if (q.EduStringGrid.rowCount() > 0 && !q.EduStringGrid.cell(1, 0).isEmpty()) {
+        q.EduStringGrid.setCell(0, 0, t.named(QStringLiteral("EduStringGridNo")));
+        q.EduStringGrid.setCell(1, 0, t.educational(6));
+        q.EduStringGrid.setCell(2, 0, t.educational(4));
+        q.EduStringGrid.notifyChanged();
     }
 }
 
@@ -126,7 +132,7 @@ void applyStateCaptions(Quillmark& q)
     const LanguageTexts& t = q.lang;
     if (q.SuperRunning)
         q.SuperStartBtn.setCaption(t.temporary(1));
-    if (q.CBEducat.checked() && q.FirstActivationDone)
+    if (q.EducationalLayout)
         q.StartBtn.setCaption(t.educational(2));
     if (!q.ExclusionsActive)
         q.ExclPanel.setText(t.interface(144));

@@ -1,5 +1,6 @@
 #include "core/lang/language_texts.h"
 
+#include "core/lang/language_file.h"
 #include "platform/ini_file.h"
 
 namespace qm {
@@ -61,6 +62,10 @@ void LanguageTexts::load(const IniFile& file)
         m_hints[static_cast<size_t>(k)] = file.readString(QStringLiteral("hints"), QString::number(k));
     for (int k = 1; k <= kDialogTextCount; ++k)
         m_dialogTexts[static_cast<size_t>(k)] = temporary(k);
+    m_named.clear();
+    const QString captions = QLatin1String(kCaptionsSection);
+    for (const QString& key : file.keys(captions))
+        m_named.insert(key, file.readString(captions, key));
     for (int k = 1; k <= kProblemCount; ++k)
         m_problems[static_cast<size_t>(k)] = file.readString(QStringLiteral("problems"), QString::number(k));
     for (int s : kBlankInFront)

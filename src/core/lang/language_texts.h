@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +38,9 @@ public:
     QString printer(int key) const { return slot(slotOf(QStringLiteral("printer"), key)); }
     QString hint(int key) const;
     QString dialogText(int key) const;
+    // A text of the section "captions" that the core shows itself (a message or
+    // a dialog's title), under its key; empty when the language has none.
+    QString named(const QString& key) const { return m_named.value(key); }
 
     // The section "problems": messages that name what went wrong (a web page
     // larger than the program reads, a file that is no project). Kept apart
@@ -50,6 +54,7 @@ private:
     std::array<QString, kProblemCount + 1> m_problems;
     std::array<QString, kHintCount + 1> m_hints;
     std::array<QString, kDialogTextCount + 1> m_dialogTexts;
+    QHash<QString, QString> m_named;
 };
 
 } // namespace qm

@@ -6,6 +6,7 @@
 // through findControl(). Handlers are attached by bindHandlers() (handlers.cpp).
 
 #include "core/state/controls.h"
+#include "core/state/thumbnail_list.h"
 
 namespace qm {
 
@@ -328,6 +329,24 @@ struct Controls : ControlRegistry {
     Grid EduStringGrid{*this, "EduStringGrid", 3, 51};
     CheckBox CBUseEduText{*this, "CBUseEduText", QStringLiteral(" Use my own words for the tagloom")};
     CheckBox EduNoShapeBox{*this, "EduNoShapeBox", QStringLiteral(" No shape")};
+    // The educational column: thumbnails of the mask library and of the pictures,
+    // with their scroll bars (positions in pixels of scroll offset), and its buttons.
+    ThumbnailList MultiMask{*this, "MultiMask", QSize(112, 80)};
+    Slider EduShapeScrollBar{*this, "EduShapeScrollBar", 0, 100, 0};
+    ThumbnailList MultiPict{*this, "MultiPict", QSize(70, 70)};
+    Slider EduPictScrollbar{*this, "EduPictScrollbar", 0, 100, 0};
+    Button EduSaveMaskBtn{*this, "EduSaveMaskBtn", QStringLiteral("Save my shape")};
+    Button ShapeEduBtn{*this, "ShapeEduBtn", QStringLiteral("Shape")};
+    Button ColorEduBtn{*this, "ColorEduBtn", QStringLiteral("Colours")};
+    Button TextEduBtn{*this, "TextEduBtn", QStringLiteral("Text")};
+    ImageView PaletteEduImg32{*this, "PaletteEduImg32", 229, 22};
+    // What the layout switch shows and hides; the window follows these models.
+    // EduTab changes at every switch (EducationalLayout says which layout is on).
+    Label EduTab{*this, "EduTab"};
+    Label TabTekst{*this, "TabTekst"};   // the "Text" page
+    Label TabVideo{*this, "TabVideo"};   // the "Video player" page
+    MenuItem N1{*this, "N1", QString()}; // the separator above the exclusion commands
+    MenuItem Openexclusionlist1{*this, "Openexclusionlist1", QStringLiteral("Open exclusion list")};
 };
 
 } // namespace qm

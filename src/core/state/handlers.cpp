@@ -12,6 +12,7 @@ void bindHandlers(Quillmark& q)
     bindProjectHandlers(q);
     bindOutputHandlers(q);
     bindShellHandlers(q);
+    bindEduHandlers(q);
 }
 
 } // namespace qm

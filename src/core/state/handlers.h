@@ -16,5 +16,6 @@ void bindTypeHandlers(Quillmark& q);
 void bindProjectHandlers(Quillmark& q);
 void bindOutputHandlers(Quillmark& q);
 void bindShellHandlers(Quillmark& q);
+void bindEduHandlers(Quillmark& q);
 
 } // namespace qm

@@ -6,6 +6,7 @@
 // `q.SourceLines`, `q.AmountBar.position()` read as the design describes them.
 
 #include "core/colour/colour_state.h"
+#include "core/edu/edu_state.h"
 #include "core/engine/engine_state.h"
 #include "core/host.h"
 #include "core/lang/language_texts.h"
@@ -31,7 +32,8 @@ class Quillmark : public Controls,
                   public FontState,
                   public SettingsState,
                   public VideoState,
-                  public OutputState {
+                  public OutputState,
+                  public EduState {
 public:
     explicit Quillmark(UiHost& host);
     Quillmark(const Quillmark&) = delete;

@@ -83,13 +83,17 @@ TEST_F(FillWithPictureColoursTest, PictureOfOtherProportionsIsCentredOnTheBackgr
     EXPECT_EQ(b.pixel(18, 5), 0xFF102030u);
 }
 
-TEST_F(FillWithPictureColoursTest, BackgroundComesFromTheEducationalPanelInThatMode)
+TEST_F(FillWithPictureColoursTest, BackgroundComesFromTheEducationalPanelInThatLayout)
 {
     q().BackgroundColour = 0x112233u;
     q().BackEduPanel.setColour(0x445566u);
     EXPECT_EQ(PictureFillBackground(q()), 0x112233u);
-    q().CBEducat.setChecked(true);
+    q().CBEducat.setChecked(true); // enters the educational layout
+    q().BackgroundColour = 0x112233u;
+    q().BackEduPanel.setColour(0x445566u);
     EXPECT_EQ(PictureFillBackground(q()), 0x445566u);
+    q().CBEducat.setChecked(false);
+    EXPECT_EQ(PictureFillBackground(q()), 0x112233u) << "the normal layout again";
 }
 
 TEST(FontSheetTest, SizeAndPositionsOfTenFonts)

@@ -161,8 +161,8 @@ TEST_F(LanguageMenuTest, ALanguageChangeKeepsCaptionsThatShowWhatIsGoingOn)
     q().ExclusionsActive = true;
     q().ExclPanel.setText(QStringLiteral("stopwords.txt"));
     q().SuperRunning = true;
-    q().CBEducat.setCheckedSilently(true);
-    q().FirstActivationDone = true;
+    q().CBEducat.setChecked(true); // the educational layout
+    ASSERT_TRUE(q().EducationalLayout);
     q().LanguageName = QStringLiteral("Deutsch");
     ReadLanguageFile(q());
     EXPECT_EQ(q().ExclPanel.text(), "stopwords.txt") << "an active exclusion list stays shown";
@@ -171,7 +171,7 @@ TEST_F(LanguageMenuTest, ALanguageChangeKeepsCaptionsThatShowWhatIsGoingOn)
 
     q().ExclusionsActive = false;
     q().SuperRunning = false;
-    q().CBEducat.setCheckedSilently(false);
+    q().CBEducat.setChecked(false);
     ReadLanguageFile(q());
     EXPECT_EQ(q().ExclPanel.text(), QString::fromUtf8(" Keine Ausschlüsse "));
     EXPECT_EQ(q().SuperStartBtn.caption(), "Start");

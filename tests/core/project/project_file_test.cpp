@@ -176,7 +176,7 @@ TEST_F(ProjectFileTest, ALongFontSectionAppendsItsFontsThenDropsTheFirstEntry)
     q().SelIndexList.setItems({QStringLiteral("0")});
     QStringList names{QStringLiteral("Before")};
     QStringList indexes{QStringLiteral("0")};
-    QByteArray file = "[Fonts]\r\nAmount=3000\r\n";
+    QByteArray file = "[Project]\r\n[Fonts]\r\nAmount=3000\r\n"; // a project needs its own section
     for (int k = 1; k <= 3000; ++k) {
         const QString& name = known[k % 3];
         file += QStringLiteral("Font%1=%2\r\n").arg(k, 2).arg(name).toUtf8();

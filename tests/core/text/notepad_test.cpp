@@ -182,7 +182,7 @@ TEST_F(Notepad, SaveKeepsWhatAnsiCannotHoldAsUtf8)
     EXPECT_EQ(host.messages[1].kind, MessageKind::Information);
 }
 
-TEST_F(Notepad, SaveAsksAndReportsTheSystemsReason)
+TEST_F(Notepad, SaveAsksAndSaysWhyItFailed)
 {
     NotepadState state = openOn(QStringLiteral("kept.txt"), "first\nsecond\n");
     host.answers = {PressedButton::No};
@@ -196,7 +196,7 @@ TEST_F(Notepad, SaveAsksAndReportsTheSystemsReason)
     ASSERT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(host.messages[1].kind, MessageKind::Error);
     EXPECT_TRUE(host.messages[1].text.contains(QStringLiteral("no such folder/kept.txt")));
-    EXPECT_TRUE(host.messages[1].text.contains(QStringLiteral("No such file or directory")))
+    EXPECT_TRUE(host.messages[1].text.contains(QStringLiteral("does not exist")))
         << host.messages[1].text.toStdString();
 }
 

@@ -15,9 +15,9 @@ QString programFolder()
     return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
 }
 
-QString moduleText(const ModuleSpec& spec)
+QString moduleText(const ModuleIdentity& identity)
 {
-    return QStringLiteral("the %1 module %2.so").arg(QLatin1String(spec.purpose), QLatin1String(spec.name));
+    return QStringLiteral("the %1 module %2.so").arg(QLatin1String(identity.purpose), QLatin1String(identity.name));
 }
 
 } // namespace
@@ -35,14 +35,14 @@ QStringList ModuleFolders()
     return folders;
 }
 
-const ModuleHeader* LoadModule(const ModuleSpec& spec, const QStringList& folders, QString* error)
+const ModuleHeader* LoadModule(const ModuleIdentity& identity, const QStringList& folders, QString* error)
 {
     auto fail = [&](const QString& why) -> const ModuleHeader* {
         if (error)
             *error = why;
         return nullptr;
     };
-    const QString fileName = QLatin1String(spec.name) + QStringLiteral(".so");
+    const QString fileName = QLatin1String(identity.name) + QStringLiteral(".so");
     QString path;
     for (const QString& folder : folders) {
         const QString candidate = folder + u'/' + fileName;
@@ -52,19 +52,20 @@ const ModuleHeader* LoadModule(const ModuleSpec& spec, const QStringList& folder
         }
     }
     if (path.isEmpty())
-        return fail(QStringLiteral("%1 is not installed (looked in %2)").arg(moduleText(spec), folders.join(u", ")));
+        return fail(
+            QStringLiteral("%1 is not installed (looked in %2)").arg(moduleText(identity), folders.join(u", ")));
 
     QLibrary library(path);
     library.setLoadHints(QLibrary::PreventUnloadHint);
     if (!library.load())
-        return fail(QStringLiteral("%1 cannot be loaded: %2").arg(moduleText(spec), library.errorString()));
+        return fail(QStringLiteral("%1 cannot be loaded: %2").arg(moduleText(identity), library.errorString()));
     using Entry = const ModuleHeader* (*)();
     const auto entry = reinterpret_cast<Entry>(library.resolve(QUILLMARK_MODULE_ENTRY_NAME));
     const ModuleHeader* table = entry ? entry() : nullptr;
     if (!table)
-        return fail(QStringLiteral("%1 (%2) is not a Quillmark module").arg(moduleText(spec), path));
-    if (table->revision != spec.revision || table->size != spec.size)
-        return fail(QStringLiteral("%1 (%2) belongs to another build of Quillmark").arg(moduleText(spec), path));
+        return fail(QStringLiteral("%1 (%2) is not a Quillmark module").arg(moduleText(identity), path));
+    if (table->revision != identity.revision || table->size != identity.size)
+        return fail(QStringLiteral("%1 (%2) belongs to another build of Quillmark").arg(moduleText(identity), path));
     return table;
 }
 

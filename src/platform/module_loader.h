@@ -29,7 +29,7 @@ template <class Table> struct ModuleTable : ModuleHeader {
 };
 
 // What the loader needs to know of one module.
-struct ModuleSpec {
+struct ModuleIdentity {
     const char* name;    // file name without ".so": "quillmark_video"
     const char* purpose; // for messages: "video" gives "the video module"
     int revision;        // the interface revision the program expects
@@ -41,11 +41,11 @@ struct ModuleSpec {
 // and the build tree's module folder (for programs run from the build tree).
 QStringList ModuleFolders();
 
-// Loads `spec` from the first of `folders` that holds "<name>.so" and returns
+// Loads `identity` from the first of `folders` that holds "<name>.so" and returns
 // its table. A loaded module stays loaded until the process ends. Null with a
 // reason that names the module in *error when no folder holds it, it cannot be
 // loaded, it has no table, or its table is of another build.
-const ModuleHeader* LoadModule(const ModuleSpec& spec, const QStringList& folders, QString* error);
+const ModuleHeader* LoadModule(const ModuleIdentity& identity, const QStringList& folders, QString* error);
 
 // The table of module `Table` (a ModuleTable<Table>), loaded from
 // ModuleFolders() at the first call and kept; later calls give the same table,
@@ -58,8 +58,8 @@ template <class Table> const Table* LoadedModule(QString* error)
     };
     static const Loaded loaded = [] {
         Loaded l;
-        const ModuleSpec spec{Table::kName, Table::kPurpose, Table::kRevision, sizeof(Table)};
-        l.table = static_cast<const Table*>(LoadModule(spec, ModuleFolders(), &l.error));
+        const ModuleIdentity identity{Table::kName, Table::kPurpose, Table::kRevision, sizeof(Table)};
+        l.table = static_cast<const Table*>(LoadModule(identity, ModuleFolders(), &l.error));
         return l;
     }();
     if (!loaded.table && error)

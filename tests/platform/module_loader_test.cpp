@@ -12,7 +12,7 @@
 namespace qm {
 namespace {
 
-template <class Table> ModuleSpec specOf()
+template <class Table> ModuleIdentity identityOf()
 {
     return {Table::kName, Table::kPurpose, Table::kRevision, sizeof(Table)};
 }
@@ -49,7 +49,7 @@ TEST(ModuleLoader, AMissingModuleIsNamedWithTheFoldersLookedIn)
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
     QString error;
-    EXPECT_EQ(LoadModule(specOf<VectorModule>(), {empty.path()}, &error), nullptr);
+    EXPECT_EQ(LoadModule(identityOf<VectorModule>(), {empty.path()}, &error), nullptr);
     EXPECT_TRUE(error.contains(QStringLiteral("the vector module quillmark_vector.so is not installed")))
         << error.toStdString();
     EXPECT_TRUE(error.contains(empty.path())) << error.toStdString();
@@ -64,7 +64,7 @@ TEST(ModuleLoader, AFileThatIsNoLibraryIsRefusedWithAReason)
     fake.write("not a shared library\n");
     fake.close();
     QString error;
-    EXPECT_EQ(LoadModule(specOf<WebModule>(), {dir.path()}, &error), nullptr);
+    EXPECT_EQ(LoadModule(identityOf<WebModule>(), {dir.path()}, &error), nullptr);
     EXPECT_TRUE(error.startsWith(QStringLiteral("the web module quillmark_web.so cannot be loaded")))
         << error.toStdString();
 }
@@ -79,7 +79,7 @@ TEST(ModuleLoader, AModuleOfAnotherBuildIsRefused)
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(QFile::copy(web, dir.filePath(QStringLiteral("quillmark_video.so"))));
     QString error;
-    EXPECT_EQ(LoadModule(specOf<VideoModule>(), {dir.path()}, &error), nullptr);
+    EXPECT_EQ(LoadModule(identityOf<VideoModule>(), {dir.path()}, &error), nullptr);
     EXPECT_TRUE(error.contains(QStringLiteral("belongs to another build of Quillmark"))) << error.toStdString();
 }
 
@@ -93,7 +93,7 @@ TEST(ModuleLoader, ALibraryWithoutATableIsRefused)
         GTEST_SKIP() << "no libz.so.1 where Debian keeps it";
     ASSERT_TRUE(QFile::copy(zlib, dir.filePath(QStringLiteral("quillmark_web.so"))));
     QString error;
-    EXPECT_EQ(LoadModule(specOf<WebModule>(), {dir.path()}, &error), nullptr);
+    EXPECT_EQ(LoadModule(identityOf<WebModule>(), {dir.path()}, &error), nullptr);
     EXPECT_TRUE(error.contains(QStringLiteral("is not a Quillmark module"))) << error.toStdString();
 }
 

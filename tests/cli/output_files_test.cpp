@@ -1,3 +1,4 @@
+#include "support/cli_folder_test.h"
 #include "support/cli_runner.h"
 
 #include <QDir>
@@ -19,11 +20,13 @@ using qm::test::Result;
 using qm::test::runCli;
 
 // Commands on a data folder of their own, laid down by a first run.
-class OutputFiles : public ::testing::Test {
+class OutputFiles : public qm::test::CliFolderTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
+        CliFolderTest::SetUp();
+        if (HasFatalFailure())
+            return;
         environment.insert(QStringLiteral("QUILLMARK_DATA"), path("data"));
         environment.insert(QStringLiteral("QUILLMARK_DOCUMENTS"), path("documents"));
         environment.insert(QStringLiteral("QUILLMARK_WORK"), path("work"));
@@ -31,14 +34,6 @@ protected:
         for (int k = 1; k <= 20; ++k)
             lines << QStringLiteral("word%1 ").arg(k).repeated(21 - k);
         text = writeFile("text.txt", lines.join(u'\n').toUtf8());
-    }
-    QString path(const QString& name) const { return dir.filePath(name); }
-    QString writeFile(const QString& name, const QByteArray& bytes) const
-    {
-        QFile f(path(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path(name);
     }
     QByteArray contents(const QString& file) const
     {
@@ -56,7 +51,6 @@ protected:
                    more);
     }
 
-    QTemporaryDir dir;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QString text;
 };

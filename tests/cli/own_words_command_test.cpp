@@ -1,10 +1,10 @@
+#include "support/cli_folder_test.h"
 #include "support/cli_runner.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <set>
 
@@ -13,19 +13,7 @@ namespace {
 using qm::test::Result;
 using qm::test::runCli;
 
-class OwnWordsCommandTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    QString path(const QString& name) const { return dir.filePath(name); }
-    QString writeFile(const QString& name, const QByteArray& bytes) const
-    {
-        QFile f(path(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path(name);
-    }
-    QTemporaryDir dir;
-};
+class OwnWordsCommandTest : public qm::test::CliFolderTest {};
 
 TEST_F(OwnWordsCommandTest, WordsPrintsTheSizesOfTheFirstEntries)
 {

@@ -1,3 +1,4 @@
+#include "support/cli_folder_test.h"
 #include "support/cli_runner.h"
 
 #include <gtest/gtest.h>
@@ -5,32 +6,24 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QTemporaryDir>
 
 namespace {
 
 using qm::test::Result;
 using qm::test::runCli;
 
-class RenderCommandTest : public ::testing::Test {
+class RenderCommandTest : public qm::test::CliFolderTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
+        CliFolderTest::SetUp();
+        if (HasFatalFailure())
+            return;
         QStringList lines;
         for (int k = 1; k <= 30; ++k)
             lines << QStringLiteral("word%1 ").arg(k).repeated(31 - k);
         writeFile(QStringLiteral("text.txt"), lines.join(u'\n').toUtf8());
     }
-    QString path(const QString& name) const { return dir.filePath(name); }
-    QString writeFile(const QString& name, const QByteArray& bytes) const
-    {
-        QFile f(path(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path(name);
-    }
-    QTemporaryDir dir;
 };
 
 TEST_F(RenderCommandTest, WritesThePictureAndThePlacedWords)

@@ -276,19 +276,35 @@ Header readHeader(Cursor& in)
     return h;
 }
 
+// One block of additional layer information: a key and its data.
+struct InfoBlock {
+    const uchar* key;
+    Cursor data;
+    std::uint32_t length;
+};
+
+// The next block of `blocks`; nothing at their end or at a damaged block.
+std::optional<InfoBlock> nextInfoBlock(Cursor& blocks)
+{
+    if (blocks.left() < 12)
+        return std::nullopt;
+    const uchar* signature = blocks.take(4);
+    const uchar* key = blocks.take(4);
+    const std::uint32_t length = blocks.u32();
+    Cursor data = blocks.sub(length);
+    if (blocks.failed() || (std::memcmp(signature, "8BIM", 4) != 0 && std::memcmp(signature, "8B64", 4) != 0))
+        return std::nullopt;
+    return InfoBlock{key, data, length};
+}
+
 // Skips the additional layer information of a record, noting group markers
 // ("lsct"/"lsdk" of an open or closed folder or of a folder's end).
 bool isGroupMarker(Cursor blocks)
 {
-    while (blocks.left() >= 12) {
-        const uchar* signature = blocks.take(4);
-        const uchar* key = blocks.take(4);
-        const std::uint32_t length = blocks.u32();
-        Cursor data = blocks.sub(length);
-        if (blocks.failed() || (std::memcmp(signature, "8BIM", 4) != 0 && std::memcmp(signature, "8B64", 4) != 0))
-            return false;
-        if ((std::memcmp(key, "lsct", 4) == 0 || std::memcmp(key, "lsdk", 4) == 0) && length >= 4) {
-            const std::uint32_t type = data.u32();
+    while (std::optional<InfoBlock> block = nextInfoBlock(blocks)) {
+        if ((std::memcmp(block->key, "lsct", 4) == 0 || std::memcmp(block->key, "lsdk", 4) == 0) &&
+            block->length >= 4) {
+            const std::uint32_t type = block->data.u32();
             return type >= 1 && type <= 3;
         }
     }
@@ -406,16 +422,10 @@ void readLayerInfo(Cursor in, const Header& h, int keepTop, std::int64_t maxPixe
 // Without a layer info in its own place, 16-bit files keep it in an "Lr16" block.
 std::optional<Cursor> findLayerInfoBlock(Cursor blocks)
 {
-    while (blocks.left() >= 12) {
-        const uchar* signature = blocks.take(4);
-        const uchar* key = blocks.take(4);
-        const std::uint32_t length = blocks.u32();
-        Cursor data = blocks.sub(length);
-        if (blocks.failed() || (std::memcmp(signature, "8BIM", 4) != 0 && std::memcmp(signature, "8B64", 4) != 0))
-            return std::nullopt;
-        if (std::memcmp(key, "Lr16", 4) == 0 || std::memcmp(key, "Layr", 4) == 0)
-            return data;
-        blocks.skip(length & 1u); // blocks start on even offsets
+    while (std::optional<InfoBlock> block = nextInfoBlock(blocks)) {
+        if (std::memcmp(block->key, "Lr16", 4) == 0 || std::memcmp(block->key, "Layr", 4) == 0)
+            return block->data;
+        blocks.skip(block->length & 1u); // blocks start on even offsets
     }
     return std::nullopt;
 }

@@ -45,6 +45,17 @@ protected:
                          .repeated(distinct + 1 - k);
         return writeFile(name, lines.join(u'\n').toUtf8());
     }
+    // Two texts of 30 distinct words each, "apple..." and "berry...", as
+    // multiple sources, each in its own palette colour.
+    void useTwoSources()
+    {
+        const QString a = writeText(QStringLiteral("a.txt"), QStringLiteral("apple"), 30);
+        const QString b = writeText(QStringLiteral("b.txt"), QStringLiteral("berry"), 30);
+        q().RecentTextFiles = {a, b};
+        q().CustomBar.setPosition(2);
+        q().CustomBox2.setChecked(true);
+        q().CBDual.setChecked(true);
+    }
 };
 
 TEST_F(PictureRunsTest, AsMaskRunPutsOutlineWordsFirstAndFillsTheDarkAreaAfter)
@@ -92,12 +103,7 @@ TEST_F(PictureRunsTest, AsMaskRunPutsOutlineWordsFirstAndFillsTheDarkAreaAfter)
 
 TEST_F(PictureRunsTest, TwoSourcesColourEveryWordBySource)
 {
-    const QString a = writeText(QStringLiteral("a.txt"), QStringLiteral("apple"), 30);
-    const QString b = writeText(QStringLiteral("b.txt"), QStringLiteral("berry"), 30);
-    q().RecentTextFiles = {a, b};
-    q().CustomBar.setPosition(2);
-    q().CustomBox2.setChecked(true);
-    q().CBDual.setChecked(true);
+    useTwoSources();
     q().AmountBar.setPosition(12);
     start();
     ASSERT_TRUE(q().PictureReady) << q().LastRunError.toStdString();
@@ -151,12 +157,7 @@ TEST_F(PictureRunsTest, MultipleSourcesRefusedWithoutPersonalColoursOrFiles)
 // Recolouring a multiple-source picture keeps every word in its source's colour.
 TEST_F(PictureRunsTest, RecolouringKeepsEveryWordInItsSourcesColour)
 {
-    const QString a = writeText(QStringLiteral("a.txt"), QStringLiteral("apple"), 30);
-    const QString b = writeText(QStringLiteral("b.txt"), QStringLiteral("berry"), 30);
-    q().RecentTextFiles = {a, b};
-    q().CustomBar.setPosition(2);
-    q().CustomBox2.setChecked(true);
-    q().CBDual.setChecked(true);
+    useTwoSources();
     q().AmountBar.setPosition(12);
     start();
     ASSERT_GT(q().PlacedCount, 10);
@@ -178,12 +179,7 @@ TEST_F(PictureRunsTest, RecolouringKeepsEveryWordInItsSourcesColour)
 // placement places at most the combined list.
 TEST_F(PictureRunsTest, OverrideAmountPlacesAtMostTheCombinedWords)
 {
-    const QString a = writeText(QStringLiteral("a.txt"), QStringLiteral("apple"), 30);
-    const QString b = writeText(QStringLiteral("b.txt"), QStringLiteral("berry"), 30);
-    q().RecentTextFiles = {a, b};
-    q().CustomBar.setPosition(2);
-    q().CustomBox2.setChecked(true);
-    q().CBDual.setChecked(true);
+    useTwoSources();
     q().IncreaseAmount.setChecked(true);
     q().AmountBar.setMax(1000);
     q().AmountBar.setPosition(100); // per source, more than either text has

@@ -214,12 +214,15 @@ TEST(HttpClient, ADownloadStopsAtAnErrorStatusTheCapACancelOrAFailedWrite)
         EXPECT_EQ(r.completed, c.completed) << r.error.toStdString();
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.refusal, c.refusal);
-        if (c.status == 404)
+        if (c.status == 404) {
             EXPECT_EQ(written, 0); // the error page is never the file
-        if (c.refusal == HttpResponse::Refusal::TooLarge)
+        }
+        if (c.refusal == HttpResponse::Refusal::TooLarge) {
             EXPECT_LE(written, c.cap);
-        if (c.refusal == HttpResponse::Refusal::Write)
+        }
+        if (c.refusal == HttpResponse::Refusal::Write) {
             EXPECT_LT(written, 200000); // nothing more after the first piece failed
+        }
     }
 }
 

@@ -43,7 +43,7 @@ QString transferProblem(const QString& url, const HttpResponse& response)
 }
 
 // Downloads `url` into `path` through an atomic save; empty when it worked, else why not.
-QString downloadToFile(Quillmark& q, const QString& url, const QString& path, qint64 cap,
+QString downloadToFile(const Quillmark& q, const QString& url, const QString& path, qint64 cap,
                        const std::function<bool(qint64, qint64)>& progress, bool* cancelled)
 {
     AtomicFile file(path);

@@ -53,6 +53,7 @@ struct NetState {
     qint64 DownloadMaxBytes = 512LL * 1024 * 1024; // a larger download fails
 
     bool UpdateWindowOpen = false; // the web update window is open (shown or hidden)
+    bool UpdateDownloading = false; // a download runs; "Web update" waits for it to end
     UpdateOffer Offer;             // what the update page offered when it was last read
 };
 

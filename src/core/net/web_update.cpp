@@ -61,6 +61,10 @@ void SetUpdateStatus(Quillmark& q, const QString& line1, const QString& line2)
 
 void ShowWebUpdate(Quillmark& q, Control* Sender)
 {
+    // The download lets window messages run; the command chosen meanwhile must
+    // not open a second window under it.
+    if (q.UpdateDownloading)
+        return;
     if (!InternetAvailable(q)) {
         // A later command finds the new probe's result.
         StartInternetProbe(q);
@@ -118,7 +122,9 @@ void StartDownload(Quillmark& q)
         ProcessMessages(q);
         return q.ProgressRunning; // the cancel button clears it
     };
+    q.UpdateDownloading = true;
     const UpdateDownload download = DownloadUpdate(q, q.Offer, events);
+    q.UpdateDownloading = false;
     if (download.cancelled)
         return; // the window is closed already
     if (!download.downloaded) {

@@ -300,6 +300,20 @@ TEST_F(DownloadTest, AnUpdateThatCannotStartLeavesTheProgramOpen)
         << host.updateWindow.status.value(1).toStdString();
 }
 
+TEST_F(DownloadTest, WebUpdateChosenDuringADownloadOpensNoSecondWindow)
+{
+    int chosen = 0;
+    host.onProcessMessages = [this, &chosen](test::ScriptedHost& h) {
+        if (h.updateWindow.gaugeValue > 0 && chosen++ == 0)
+            q().Webupdate1.click();
+    };
+    download(test::SignWith(key, file, dir.path()));
+    EXPECT_GT(chosen, 0);
+    EXPECT_EQ(host.updateWindow.openCount, 1);
+    EXPECT_EQ(host.startedPrograms.size(), 1u);
+    EXPECT_FALSE(q().UpdateDownloading);
+}
+
 TEST_F(DownloadTest, CancelStopsTheDownloadAndLeavesNoFile)
 {
     host.onProcessMessages = [](test::ScriptedHost& h) {

@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 
 #include <cmath>
 #include <numbers>
@@ -26,6 +27,20 @@ double widthOf(const DrawingFont& font, const QString& text)
 double letterSpacing(const DrawingFont& font, const QStringList& letters, qsizetype i)
 {
     return i == 0 ? 0.0 : widthOf(font, letters[i - 1]) / 2 + widthOf(font, letters[i]);
+}
+
+// The last code point of `s` is a virama (canonical combining class 9): it
+// kills the vowel of its consonant and joins it to the next one.
+bool endsWithVirama(const QString& s)
+{
+    const QList<uint> codes = s.toUcs4();
+    return !codes.isEmpty() && QChar::combiningClass(codes.back()) == 9;
+}
+
+bool startsWithLetter(const QString& s)
+{
+    const QList<uint> codes = s.toUcs4();
+    return !codes.isEmpty() && QChar::isLetter(codes.front());
 }
 
 } // namespace
@@ -49,12 +64,21 @@ BendSettings BendSettingsOf(const Quillmark& q)
 
 QStringList SplitLetters(const QString& text)
 {
+    // A letter is what a reader sees as one: a grapheme cluster keeps a base
+    // with its combining marks (a Devanagari vowel sign, an accent), an emoji
+    // with its modifiers and joiners, a flag's two halves. A cluster that ends
+    // in a virama joins the next one, so a conjunct such as "क्ष" is shaped as
+    // one piece instead of a dead consonant beside a full one.
     QStringList letters;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        letters << text.mid(i, pair ? 2 : 1);
-        if (pair)
-            ++i;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = clusters.toNextBoundary(); end > 0; end = clusters.toNextBoundary()) {
+        const QString cluster = text.mid(start, end - start);
+        if (!letters.isEmpty() && endsWithVirama(letters.back()) && startsWithLetter(cluster))
+            letters.back() += cluster;
+        else
+            letters.append(cluster);
+        start = end;
     }
     return letters;
 }

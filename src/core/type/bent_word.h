@@ -45,7 +45,9 @@ struct BentLetter {
 // The settings of the bending controls as they stand now.
 BendSettings BendSettingsOf(const Quillmark& q);
 
-// The letters of `text`, one per code point (a surrogate pair stays whole).
+// The letters of `text`: its grapheme clusters (a character with its
+// combining marks, a whole emoji sequence), a cluster ending in a virama
+// joined with the next one.
 QStringList SplitLetters(const QString& text);
 
 // The curve members. `font` is the drawing font (its point size is s, its

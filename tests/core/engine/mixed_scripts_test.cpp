@@ -113,6 +113,27 @@ TEST(MixedScripts, EveryWordDrawsItsLettersNotMissingGlyphBoxes)
             }
 }
 
+// The placement reserves a word's text box: the ink of a letter from a
+// fallback font must stay inside it, above and below, as the word's own
+// letters do. Sideways a letter may overhang a little in any font (the
+// Devanagari i-sign reaches left of its advance, as an italic f does).
+TEST(MixedScripts, FallbackLettersStayInsideTheWordsTextBox)
+{
+    ASSERT_TRUE(FontsInstalledForEveryScript());
+    for (const char* family : {"DejaVu Sans", "Liberation Serif"})
+        for (const ScriptWord& w : ScriptWords()) {
+            SCOPED_TRACE(std::string(family) + ", " + w.script);
+            const DrawingFont font = fontOf(family);
+            const QSize extent = TextExtent(font, w.word);
+            const QRect box(QPoint(kSide / 2 - extent.width() / 2, kSide / 2 - extent.height() / 2), extent);
+            const QRect ink = inkBox(drawn(font, w.word, Antialias::On));
+            const int side = 2 + extent.width() / 20;
+            EXPECT_TRUE(box.adjusted(-side, -2, side, 2).contains(ink))
+                << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height() << " box " << box.x()
+                << "," << box.y() << " " << box.width() << "x" << box.height();
+        }
+}
+
 TEST(MixedScripts, AColourEmojiIsDrawnInColour)
 {
     const ScriptWord& emoji = ScriptWords().back();

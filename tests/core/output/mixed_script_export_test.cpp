@@ -6,6 +6,8 @@
 #include "core/engine/word_drawing.h"
 #include "core/engine/word_glyphs.h"
 #include "core/output/vector_export.h"
+#include "core/output/video_frame_painter.h"
+#include "core/type/bent_word.h"
 #include "core/state/quillmark.h"
 #include "core/type/font_choice.h"
 #include "support/script_fonts.h"
@@ -23,9 +25,11 @@ namespace {
 
 class MixedScriptExport : public EngineFixture {
 protected:
-    // A picture of the script words, the first the most frequent.
-    void makePicture()
+    // A picture of the script words, the first the most frequent; bent
+    // along circles with `bent`.
+    void makePicture(bool bent = false)
     {
+        q().BendBox.setChecked(bent);
         ASSERT_TRUE(FontsInstalledForEveryScript());
         QStringList lines;
         const std::vector<ScriptWord>& words = ScriptWords();
@@ -176,6 +180,61 @@ TEST_F(MixedScriptExport, TheMetafileNamesAFontThatHasTheCharactersOfEveryWord)
         } else {
             EXPECT_NE(record->face, font.family) << "the word's font lacks these characters";
             EXPECT_EQ(record->align & 0x18, 0x18) << "a word in another font stands on the baseline";
+        }
+    }
+}
+
+// Bent words go letter by letter: the letters keep their marks and conjuncts,
+// and every letter of every script is drawn in the picture and the PDF alike.
+TEST_F(MixedScriptExport, BentWordsKeepTheirLettersWholeInThePictureAndTheExports)
+{
+    makePicture(true);
+    QStringList letters;
+    for (int n = 1; n <= q().PlacedCount; ++n)
+        letters += SplitLetters(q().PlacedWords[static_cast<std::size_t>(n)].Text);
+    QStringList recorded;
+    for (int i = 1; i <= q().BentCharTotal; ++i)
+        recorded << q().BentChars[static_cast<std::size_t>(i)].Text;
+    EXPECT_EQ(recorded, letters);
+    EXPECT_TRUE(recorded.contains(QStringLiteral("न्दी"))) << "a conjunct with its vowel sign is one letter";
+
+    QString error;
+    ASSERT_EQ(WriteMetafile(q(), path("bent.emf"), &error), VectorWrite::Written) << error.toStdString();
+    EXPECT_EQ(emfTexts(readAll(path("bent.emf"))), letters);
+    ASSERT_EQ(WritePdf(q(), path("bent.pdf"), &error), VectorWrite::Written) << error.toStdString();
+    run("pdftoppm", {"-r", "96", "-png", "-singlefile", path("bent.pdf"), path("bent-pdf")});
+    const QImage fromPdf(path("bent-pdf.png"));
+    ASSERT_FALSE(fromPdf.isNull());
+    const QImage picture = q().Viewer.image().isNull() ? q().CanvasBitmap : q().Viewer.image();
+    const BlockDifference d = compareBlocks(picture, fromPdf);
+    EXPECT_LT(d.mean, 1.5) << "mean block difference";
+    EXPECT_LT(d.max, 40.0) << "largest block difference";
+}
+
+// A video frame draws each word as the picture does, fallback fonts and all.
+TEST(MixedScriptVideo, FramesDrawEveryScriptAsThePictureDoes)
+{
+    ASSERT_TRUE(FontsInstalledForEveryScript());
+    DrawingFont font;
+    font.family = QStringLiteral("DejaVu Sans");
+    font.sizePt = 36;
+    for (Antialias antialias : {Antialias::Off, Antialias::On}) {
+        VideoWordFaces faces;
+        int index = 0;
+        for (const ScriptWord& w : ScriptWords()) {
+            SCOPED_TRACE(std::string(w.script) + (antialias == Antialias::On ? ", smooth" : ", plain"));
+            QImage frame(300, 200, QImage::Format_ARGB32);
+            frame.fill(0xFFFFFFFFu);
+            QImage picture = frame;
+            QImage boxes = frame;
+            {
+                VideoFramePainter painter(frame, antialias);
+                painter.drawWord(faces.face(++index, font, w.word, antialias), w.word, 0x000000u, 150, 150, 100);
+            }
+            DrawWordRotated(picture, font, w.word, 150, 150, 100, antialias);
+            DrawWordRotated(boxes, font, missingBoxes(w.word), 150, 150, 100, antialias);
+            EXPECT_EQ(frame, picture);
+            EXPECT_NE(frame, boxes);
         }
     }
 }

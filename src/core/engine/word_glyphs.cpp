@@ -4,6 +4,8 @@
 #include "core/engine/word_drawing.h"
 
 #include <QGlyphRun>
+#include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextBoundaryFinder>
@@ -26,10 +28,21 @@ bool sameFace(const QRawFont& a, const QRawFont& b)
 // document, which may be enlarged.
 constexpr int kRunPictureRatio = 4;
 
-// Colour emoji fonts keep their glyphs as bitmaps (CBDT, sbix), not outlines.
+// Colour emoji fonts keep their glyphs as bitmaps (CBDT with its index CBLC,
+// or sbix), not outlines. A table is copied out of the font to be looked at,
+// and a bitmap table runs to megabytes: each face is asked once.
 bool glyphsArePictures(const QRawFont& face)
 {
-    return !face.fontTable("CBDT").isEmpty() || !face.fontTable("sbix").isEmpty();
+    static QMutex lock;
+    static QHash<QString, bool> known;
+    const QString key = face.familyName() + QChar(0) + face.styleName();
+    const QMutexLocker hold(&lock);
+    const auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+    const bool pictures = !face.fontTable("CBLC").isEmpty() || !face.fontTable("sbix").isEmpty();
+    known.insert(key, pictures);
+    return pictures;
 }
 
 // The glyph runs drawn as one picture, as the picture's drawing shows them,

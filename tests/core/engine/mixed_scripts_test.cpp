@@ -227,3 +227,39 @@ TEST(MixedScripts, BentLettersKeepClustersAndConjuncts)
 
 } // namespace
 } // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// Along a curve the letters go from left to right as the word reads on
+// screen, and a cursive letter keeps the form it has inside the word.
+TEST(MixedScripts, CurvesTakeLettersInScreenOrderWithTheirJoiningForms)
+{
+    const QString zwj(QChar(0x200D));
+    const struct {
+        const char* name;
+        QString word;
+        QStringList letters;
+    } cases[] = {
+        {"Latin", QStringLiteral("Ink"), {"I", "n", "k"}},
+        {"Devanagari", QStringLiteral("हिन्दी"), {QStringLiteral("हि"), QStringLiteral("न्दी")}},
+        {"Hebrew goes right to left", QStringLiteral("שלום"),
+         {QStringLiteral("ם"), QStringLiteral("ו"), QStringLiteral("ל"), QStringLiteral("ש")}},
+        // sin and lam join on both sides, alef only to the letter before it.
+        {"Arabic joins where the word joins", QStringLiteral("سلام"),
+         {QStringLiteral("م"), zwj + QStringLiteral("ا"), zwj + QStringLiteral("ل") + zwj,
+          QStringLiteral("س") + zwj}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LettersAlongCurve(c.word), c.letters);
+    }
+    // Joined, a letter takes another shape than alone: lam in the middle of a word.
+    const DrawingFont font = fontOf("DejaVu Sans");
+    const QImage medial = drawn(font, zwj + QStringLiteral("ل") + zwj, Antialias::On);
+    const QImage alone = drawn(font, QStringLiteral("ل"), Antialias::On);
+    EXPECT_GT(inkDifference(medial, alone), inkCount(alone) / 3);
+}
+
+} // namespace
+} // namespace qm::test

@@ -191,7 +191,7 @@ TEST_F(MixedScriptExport, BentWordsKeepTheirLettersWholeInThePictureAndTheExport
     makePicture(true);
     QStringList letters;
     for (int n = 1; n <= q().PlacedCount; ++n)
-        letters += SplitLetters(q().PlacedWords[static_cast<std::size_t>(n)].Text);
+        letters += LettersAlongCurve(q().PlacedWords[static_cast<std::size_t>(n)].Text);
     QStringList recorded;
     for (int i = 1; i <= q().BentCharTotal; ++i)
         recorded << q().BentChars[static_cast<std::size_t>(i)].Text;

@@ -1,8 +1,11 @@
 #include "platform/script_fallback_warnings.h"
 
-#include <QtGlobal>
-
 namespace qm {
+
+bool IsScriptFallbackWarning(QtMsgType type, const QString& message)
+{
+    return type == QtWarningMsg && message.trimmed().startsWith(QLatin1String("OpenType support missing for"));
+}
 
 namespace {
 
@@ -10,7 +13,7 @@ QtMessageHandler previousHandler = nullptr;
 
 void dropScriptFallbackWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtWarningMsg && message.trimmed().startsWith(QLatin1String("OpenType support missing for")))
+    if (IsScriptFallbackWarning(type, message))
         return;
     if (previousHandler)
         previousHandler(type, context, message);

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
+
 namespace qm {
+
+// Whether a Qt message is that warning.
+bool IsScriptFallbackWarning(QtMsgType type, const QString& message);
 
 // Qt warns "OpenType support missing for <font>, script <n>" whenever it
 // shapes text of a script that the chosen font lacks, before it falls back to

@@ -27,7 +27,7 @@ QString families(const VectorText& t)
 {
     QStringList names{t.family};
     for (const VectorRun& run : t.runs)
-        if (!names.contains(run.family))
+        if (!run.ownFont && !names.contains(run.family))
             names.append(run.family);
     return names.join(QStringLiteral(", "));
 }

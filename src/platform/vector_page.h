@@ -17,6 +17,7 @@ struct VectorRun {
     QString text;         // the characters the run draws
     QString family;       // the font that draws them
     QString style;        // that face's style name ("Book", "Bold")
+    bool ownFont = false; // the face is the one the text's font gives (no fallback)
     double x = 0;         // where the run starts along the baseline, pixels from the text's left edge
     std::vector<std::uint32_t> glyphs; // glyph numbers in that face
     std::vector<QPointF> positions;    // of each glyph's origin, pixels from the text's left baseline point

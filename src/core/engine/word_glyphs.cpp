@@ -106,7 +106,9 @@ std::vector<VectorRun> WordFontRuns(const DrawingFont& font, const QString& text
     std::vector<VectorRun> runs;
     if (text.isEmpty())
         return runs;
-    QTextLayout layout(text, MakeFont(font, Antialias::On));
+    const QFont qfont = MakeFont(font, Antialias::On);
+    const QRawFont own = QRawFont::fromFont(qfont);
+    QTextLayout layout(text, qfont);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
@@ -122,6 +124,7 @@ std::vector<VectorRun> WordFontRuns(const DrawingFont& font, const QString& text
         run.text = text.mid(span.from, span.to - span.from);
         run.family = span.face.familyName();
         run.style = span.face.styleName();
+        run.ownFont = !span.face.isValid() || (own.isValid() && sameFace(span.face, own));
         double left = std::numeric_limits<double>::max();
         const QList<QGlyphRun> glyphRuns =
             layout.glyphRuns(static_cast<int>(span.from), static_cast<int>(span.to - span.from));

@@ -180,6 +180,7 @@ TEST(MixedScripts, WordRunsNameTheFontThatDrawsEachStretch)
     const std::vector<VectorRun> latin = WordFontRuns(font, QStringLiteral("Quill"));
     ASSERT_EQ(latin.size(), 1u);
     EXPECT_EQ(latin[0].family, QStringLiteral("DejaVu Sans"));
+    EXPECT_TRUE(latin[0].ownFont);
     EXPECT_EQ(latin[0].glyphs.size(), 5u);
     EXPECT_EQ(latin[0].x, 0.0);
 
@@ -189,6 +190,8 @@ TEST(MixedScripts, WordRunsNameTheFontThatDrawsEachStretch)
     EXPECT_EQ(mixed[0].text, QStringLiteral("Ink"));
     EXPECT_EQ(mixed[0].family, QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(mixed[1].text, QStringLiteral("汉字"));
+    EXPECT_TRUE(mixed[0].ownFont);
+    EXPECT_FALSE(mixed[1].ownFont);
     EXPECT_NE(mixed[1].family, QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(mixed[1].glyphs.size(), 2u);
     EXPECT_NEAR(mixed[1].x, TextExtent(font, QStringLiteral("Ink")).width(), 1.0);

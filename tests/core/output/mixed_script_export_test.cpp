@@ -239,6 +239,34 @@ TEST(MixedScriptVideo, FramesDrawEveryScriptAsThePictureDoes)
     }
 }
 
+// A font name the system answers with another font (not installed, or an
+// alias) stays the name the metafile asks for where that font draws; only
+// the characters fallback took name their own font.
+TEST(MixedScriptWord, MetafileKeepsTheWordsFontNameForItsOwnLetters)
+{
+    ASSERT_TRUE(FontsInstalledForEveryScript());
+    DrawingFont font;
+    font.family = QStringLiteral("Nowhere Sans");
+    font.sizePt = 30;
+    VectorPage page;
+    page.width = 300;
+    page.height = 200;
+    page.texts.push_back(PlaceVectorWord(font, QStringLiteral("Ink"), 0, 150, 60, VectorMember::Metafile));
+    page.texts.push_back(PlaceVectorWord(font, QStringLiteral("Ink汉字"), 0, 150, 140, VectorMember::Metafile));
+    QTemporaryDir dir;
+    QString error;
+    ASSERT_TRUE(WriteEmf(page, dir.filePath("word.emf"), &error)) << error.toStdString();
+    const std::vector<EmfText> records = emfFacedTexts(readAll(dir.filePath("word.emf")));
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].face, font.family);
+    EXPECT_EQ(records[0].align, 0) << "drawn whole by its own font: one record at its corner";
+    EXPECT_EQ(records[1].text, QStringLiteral("Ink"));
+    EXPECT_EQ(records[1].face, font.family);
+    EXPECT_EQ(records[2].text, QStringLiteral("汉字"));
+    EXPECT_EQ(records[2].face, page.texts[1].runs[1].family);
+    EXPECT_NE(records[2].face, font.family);
+}
+
 // A word that mixes scripts is written font run by font run, each run where
 // the picture draws it, on the baseline where the one before ends; a colour
 // emoji keeps its colours in the document.

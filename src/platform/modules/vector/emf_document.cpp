@@ -41,7 +41,7 @@ void textOut(HDC dc, const VectorText& t, const QString& family, const QString& 
 // and standing on the text's baseline where the picture drew it.
 void writeText(HDC dc, const VectorText& t)
 {
-    if (t.runs.empty() || (t.runs.size() == 1 && t.runs.front().family == t.family)) {
+    if (t.runs.empty() || (t.runs.size() == 1 && t.runs.front().ownFont)) {
         textOut(dc, t, t.family, t.text, t.left, t.top);
         return;
     }
@@ -49,7 +49,8 @@ void writeText(HDC dc, const VectorText& t)
     const double c = std::cos(turn), s = std::sin(turn);
     SetTextAlign(dc, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
     for (const VectorRun& run : t.runs)
-        textOut(dc, t, run.family, run.text, t.left + c * run.x - s * t.ascent, t.top + s * run.x + c * t.ascent);
+        textOut(dc, t, run.ownFont ? t.family : run.family, run.text, t.left + c * run.x - s * t.ascent,
+                t.top + s * run.x + c * t.ascent);
     SetTextAlign(dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
 }
 

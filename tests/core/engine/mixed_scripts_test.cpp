@@ -228,12 +228,6 @@ TEST(MixedScripts, BentLettersKeepClustersAndConjuncts)
     }
 }
 
-} // namespace
-} // namespace qm::test
-
-namespace qm::test {
-namespace {
-
 // Along a curve the letters go from left to right as the word reads on
 // screen, and a cursive letter keeps the form it has inside the word.
 TEST(MixedScripts, CurvesTakeLettersInScreenOrderWithTheirJoiningForms)

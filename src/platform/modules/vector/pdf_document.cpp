@@ -22,6 +22,18 @@ struct FontFaceDeleter {
 };
 using FontFace = std::unique_ptr<cairo_font_face_t, FontFaceDeleter>;
 
+// The installed face fontconfig finds best for `pattern`, which it takes over;
+// null when none matches. The caller destroys the result.
+FcPattern* bestMatch(FcPattern* pattern)
+{
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    return match;
+}
+
 // A font face found through fontconfig by family, weight and slant, so the
 // document embeds the same font the picture was drawn with.
 FontFace findFace(const VectorText& t)
@@ -31,11 +43,7 @@ FontFace findFace(const VectorText& t)
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
     FcPatternAddInteger(pattern, FC_WEIGHT, t.bold ? FC_WEIGHT_EXTRABOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, t.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
+    FcPattern* match = bestMatch(pattern);
     if (!match)
         return nullptr;
     FontFace face(cairo_ft_font_face_create_for_pattern(match));
@@ -66,11 +74,7 @@ FontFace findRunFace(const VectorText& t, const VectorRun& run)
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
     if (!style.isEmpty())
         FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style.constData()));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
+    FcPattern* match = bestMatch(pattern);
     if (!match)
         return nullptr;
     // A face without outlines (bitmap glyphs such as colour emoji) is never

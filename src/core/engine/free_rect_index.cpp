@@ -122,22 +122,26 @@ std::uint64_t FreeRectIndex::freeSpan(int y, int x, int length) const
     return bits;
 }
 
-void FreeRectIndex::fitsIn(const std::vector<FootprintRun>& runs, QPoint preparedAt, QRect limits,
+void FreeRectIndex::fitsIn(const std::vector<FootprintRun>& runs, std::optional<QPoint> preparedAt, QRect limits,
                            std::vector<std::uint64_t>& out) const
 {
     const int words = (std::max(0, limits.width()) + 63) / 64;
     out.assign(static_cast<size_t>(words) * std::max(0, limits.height()), 0);
     for (int y = limits.top(); y <= limits.bottom(); ++y) {
         std::uint64_t* row = out.data() + static_cast<size_t>(y - limits.top()) * words;
-        const int preparedRow = y + preparedAt.y();
-        if (preparedRow < 0 || preparedRow >= m_height || m_run.size() != m_free.size())
-            continue;
-        const std::uint64_t* prepared = m_run.data() + static_cast<size_t>(preparedRow) * m_words;
+        const std::uint64_t* prepared = nullptr;
+        if (preparedAt) {
+            const int preparedRow = y + preparedAt->y();
+            if (preparedRow < 0 || preparedRow >= m_height || m_run.size() != m_free.size())
+                continue;
+            prepared = m_run.data() + static_cast<size_t>(preparedRow) * m_words;
+        }
         for (int i = 0; i < words; ++i) {
             const int first = limits.left() + 64 * i;
             const int last = limits.right() - first; // the word's last column, from its first
-            row[i] = (last >= 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << last) - 1) &
-                     (first + preparedAt.x() >= 0 ? bitsFrom(prepared, m_words, first + preparedAt.x()) : 0);
+            row[i] = last >= 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << last) - 1;
+            if (prepared)
+                row[i] &= first + preparedAt->x() >= 0 ? bitsFrom(prepared, m_words, first + preparedAt->x()) : 0;
         }
         // Most places of a crowded row fail on the first runs: stop once none is left.
         bool any = true;
@@ -185,10 +189,18 @@ void FreeRectIndex::windowRows(int w)
 {
     // A bit stays set where the w cells from it rightwards are all free.
     m_run.resize(m_free.size());
+    const int k = std::min(kSpanLevels, static_cast<int>(std::bit_width(static_cast<unsigned>(w))) - 1);
+    const int piece = 1 << k;
     for (int y = 0; y < m_height; ++y) {
         std::uint64_t* row = m_run.data() + static_cast<size_t>(y) * m_words;
-        for (int i = 0; i < m_words; ++i)
-            row[i] = freeSpan(y, 64 * i, w);
+        const std::uint64_t* level = levelRow(k, y);
+        for (int i = 0; i < m_words; ++i) {
+            // As freeSpan, with the level worked out once.
+            std::uint64_t bits = bitsFrom(level, m_words, 64 * i + w - piece);
+            for (int at = 0; at < w - piece && bits != 0; at += piece)
+                bits &= bitsFrom(level, m_words, 64 * i + at);
+            row[i] = bits;
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace qm {
@@ -53,13 +54,14 @@ public:
     bool knownFull(int w, int h) const;
 
     // The places (top-left cells) within `limits` where every run of the
-    // footprint lies on free cells inside the grid, and the prepared rectangle,
-    // put at `preparedAt` from the place, too: for each row of the limits from
-    // the top, (limits.width() + 63) / 64 words, bit b of word k standing for
-    // column limits.left() + 64 k + b. With the footprint's solid core
-    // prepared, the same places OccupancyIndex::fits accepts, except that a
-    // cell outside the grid counts as blocked here.
-    void fitsIn(const std::vector<FootprintRun>& runs, QPoint preparedAt, QRect limits,
+    // footprint lies on free cells inside the grid: for each row of the limits
+    // from the top, (limits.width() + 63) / 64 words, bit b of word k standing
+    // for column limits.left() + 64 k + b. The same places
+    // OccupancyIndex::fits accepts, except that a cell outside the grid counts
+    // as blocked here. With `preparedAt`, only places where the prepared
+    // rectangle, put at that offset from the place, fits too: with the
+    // footprint's solid core prepared, the same places, found faster.
+    void fitsIn(const std::vector<FootprintRun>& runs, std::optional<QPoint> preparedAt, QRect limits,
                 std::vector<std::uint64_t>& out) const;
 
 private:

@@ -256,8 +256,15 @@ std::optional<GapPlace> SearchGaps(Quillmark& q, const OccupancyIndex& index, Fr
                                    GapOrder order)
 {
     const QRect core = SolidCore(runs);
-    if (core.isEmpty() || !rects.prepare(core.width(), core.height()))
+    if (core.isEmpty())
         return std::nullopt;
+    // Where the solid core fits is worked out on the whole grid: for places
+    // drawn at random, and for the last, widest window of the nearest places.
+    bool prepared = false;
+    auto prepareCore = [&] {
+        prepared = true;
+        return rects.prepare(core.width(), core.height());
+    };
     const double cell = q.CellSize;
     const int halfW = roundEven(bitmapWidth / cell / 2);
     const int halfH = roundEven(bitmapHeight / cell / 2);
@@ -298,6 +305,8 @@ std::optional<GapPlace> SearchGaps(Quillmark& q, const OccupancyIndex& index, Fr
     if (order == GapOrder::AtRandom) {
         // Places are drawn among those where the solid core lies on free cells;
         // a place is given by the core's top-left cell.
+        if (!prepareCore())
+            return std::nullopt;
         const QPoint coreToCentre(halfW - core.x(), halfH - core.y());
         const QRect limits = centres.translated(-coreToCentre);
         const int count = rects.countIn(limits);
@@ -345,7 +354,9 @@ std::optional<GapPlace> SearchGaps(Quillmark& q, const OccupancyIndex& index, Fr
                                        toCentre) &
                              limits;
         const bool last = window == limits;
-        rects.fitsIn(longestFirst, core.topLeft(), window, fits);
+        if (last && !prepared && !prepareCore())
+            return std::nullopt;
+        rects.fitsIn(longestFirst, prepared ? std::optional<QPoint>(core.topLeft()) : std::nullopt, window, fits);
         // The rings tested before are left out; rings beyond this window's
         // wait for the next, larger window. The places of the nearest ring
         // left are tried in turn, row by row; should the canvas test turn them

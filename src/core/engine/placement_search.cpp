@@ -15,7 +15,6 @@
 #include "core/type/font_choice.h"
 #include "platform/rounding.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -375,13 +374,6 @@ int NextPassBaseFontSize(int base, int wordAmount, int placedInPass)
     return std::max(roundEven(static_cast<double>(static_cast<float>(base) * factor)), std::min(base, 12));
 }
 
-int NextFillPassBaseFontSize(int base, int wordAmount, int placedBeforeFailure, int floorPt)
-{
-    const double share = wordAmount > 0 ? std::clamp(static_cast<double>(placedBeforeFailure) / wordAmount, 0.0, 1.0) : 1.0;
-    const int next = std::min(base - 1, roundEven(base * share));
-    return std::max(next, std::min(base, std::max(1, floorPt)));
-}
-
 QString PlacedWordsText(int placed, int amount)
 {
     const int percent = amount > 0 ? roundEven(100.0 * placed / amount) : 0;
@@ -579,7 +571,6 @@ void PlaceWords(Quillmark& q)
     if (rs.fill.shrink && rs.optim != kOptimNone)
         OrderHeadlinesFirst(q);
 
-    const bool fillRun = rs.fill.fit || rs.fill.wholeShape || rs.fill.shrink;
     SearchState st;
     const PassStart passStart(q);
     bool cancelled = false;
@@ -589,12 +580,7 @@ void PlaceWords(Quillmark& q)
         bool failure = false;
         passStart.begin(q, pass);
         st.rebuild(q, rs);
-        // Filling the shape, a pass that another pass will replace stops at
-        // its first word that finds no place: the words after it would be
-        // placed only to be taken back.
-        const bool lastPass = pass + 1 >= kPassLimit || (fillRun && q.BaseFontSize <= rs.fill.minSizePt);
-        const bool stopAtFailure = fillRun && rs.optim == kOptimForce && !lastPass;
-        for (int n = 1; n <= q.WordAmount && !(failure && stopAtFailure); ++n) {
+        for (int n = 1; n <= q.WordAmount; ++n) {
             const int i = j < static_cast<int>(q.PlacementOrder.size()) ? q.PlacementOrder[static_cast<size_t>(j)] : 0;
             const bool tooShort = chosenWord(q, i).size() < rs.minLength;
             if (++j > q.UniqueWordCount)
@@ -621,8 +607,7 @@ void PlaceWords(Quillmark& q)
         if (cancelled || !failure || rs.optim != kOptimForce)
             break;
         ++pass;
-        q.BaseFontSize = fillRun ? NextFillPassBaseFontSize(q.BaseFontSize, q.WordAmount, placedInPass, rs.fill.minSizePt)
-                                 : NextPassBaseFontSize(q.BaseFontSize, q.WordAmount, placedInPass);
+        q.BaseFontSize = NextPassBaseFontSize(q.BaseFontSize, q.WordAmount, placedInPass);
         showPlacedCount(q, placedInPass);
     }
     q.BentCharTotal = q.BentCharCount;

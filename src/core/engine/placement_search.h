@@ -77,10 +77,4 @@ QString PlacedWordsText(int placed, int amount);
 // down to 12 points, never above `base`.
 int NextPassBaseFontSize(int base, int wordAmount, int placedInPass);
 
-// The same when the shape is filled: the pass stopped at its first word that
-// found no place, after `placedBeforeFailure` of `wordAmount` words. Lowered by
-// that share, at least by one point, down to `floorPt` (the smallest size of
-// shrinking), never above `base`.
-int NextFillPassBaseFontSize(int base, int wordAmount, int placedBeforeFailure, int floorPt);
-
 } // namespace qm

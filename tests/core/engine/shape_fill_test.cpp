@@ -118,29 +118,6 @@ TEST(NextPassBase, LowersByThePlacedShareDownToTwelveAndNeverRaises)
     }
 }
 
-TEST(NextPassBase, FillingTheShapeLowersByTheShareBeforeTheFailureAtLeastOnePoint)
-{
-    struct Case {
-        int base;
-        int amount;
-        int placed; // words placed before the first that found no place
-        int floor;
-        int next;
-    };
-    const Case cases[] = {
-        {44, 1000, 600, 7, 26}, // 26.4
-        {40, 100, 99, 7, 39},   // 39.6 rounds to 40: at least one point lower
-        {20, 100, 10, 7, 7},    // 2: raised to the smallest size of shrinking
-        {7, 100, 50, 7, 7},     // at the floor already: stays
-        {5, 100, 50, 7, 5},     // below the floor: never raised
-        {30, 0, 0, 7, 29},      // nothing to place: one point lower
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.base << " " << c.amount << " " << c.placed << " " << c.floor);
-        EXPECT_EQ(NextFillPassBaseFontSize(c.base, c.amount, c.placed, c.floor), c.next);
-    }
-}
-
 TEST_F(ShapeFillTest, FitToShapeGrowsFewWordsToTheShape)
 {
     // The whole shape is searched in both runs: the spiral's steps grow with

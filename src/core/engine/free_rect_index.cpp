@@ -123,7 +123,7 @@ std::uint64_t FreeRectIndex::freeSpan(int y, int x, int length) const
 }
 
 void FreeRectIndex::fitsIn(const std::vector<FootprintRun>& runs, std::optional<QPoint> preparedAt, QRect limits,
-                           std::vector<std::uint64_t>& out) const
+                           std::vector<std::uint64_t>& out, QRect skip) const
 {
     const int words = (std::max(0, limits.width()) + 63) / 64;
     out.assign(static_cast<size_t>(words) * std::max(0, limits.height()), 0);
@@ -140,6 +140,8 @@ void FreeRectIndex::fitsIn(const std::vector<FootprintRun>& runs, std::optional<
             const int first = limits.left() + 64 * i;
             const int last = limits.right() - first; // the word's last column, from its first
             row[i] = last >= 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << last) - 1;
+            if (skip.contains(first, y) && skip.contains(first + std::min(last, 63), y))
+                row[i] = 0;
             if (prepared)
                 row[i] &= first + preparedAt->x() >= 0 ? bitsFrom(prepared, m_words, first + preparedAt->x()) : 0;
         }

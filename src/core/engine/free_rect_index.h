@@ -60,9 +60,11 @@ public:
     // OccupancyIndex::fits accepts, except that a cell outside the grid counts
     // as blocked here. With `preparedAt`, only places where the prepared
     // rectangle, put at that offset from the place, fits too: with the
-    // footprint's solid core prepared, the same places, found faster.
+    // footprint's solid core prepared, the same places, found faster. Words of
+    // places that lie wholly inside `skip` (places already looked at) are
+    // left empty without being worked out.
     void fitsIn(const std::vector<FootprintRun>& runs, std::optional<QPoint> preparedAt, QRect limits,
-                std::vector<std::uint64_t>& out) const;
+                std::vector<std::uint64_t>& out, QRect skip = QRect()) const;
 
 private:
     // The 64 places from column x of row y on: bit b is set when the `length`
@@ -84,10 +86,10 @@ private:
     // Levels 1 to kSpanLevels of free spans, each laid out as m_free, so that
     // any run of free cells is tested with a few reads however long it is.
     std::vector<std::uint64_t> m_spans;
-    std::vector<std::uint64_t> m_run;  // the prepared places: a set bit is a place
-    std::vector<QSize> m_full;         // sizes that fit nowhere, none larger than another
-    QRect m_counted;                   // the limits of the last countIn
-    std::vector<int> m_placesBefore;   // per row of m_counted: its places before that row
+    std::vector<std::uint64_t> m_run; // the prepared places: a set bit is a place
+    std::vector<QSize> m_full;        // sizes that fit nowhere, none larger than another
+    QRect m_counted;                  // the limits of the last countIn
+    std::vector<int> m_placesBefore;  // per row of m_counted: its places before that row
 };
 
 } // namespace qm

@@ -320,8 +320,9 @@ std::optional<GapPlace> SearchGaps(Quillmark& q, const OccupancyIndex& index, Fr
     // spiral walks them (ring k: k cells from the centre upwards or
     // downwards, k cells stretched by the aspect sideways), each ring row by
     // row. The places where the footprint fits are worked out in windows of
-    // doubling ring radius, so a word placed near the centre never looks at
-    // the whole grid. A place is given here by the footprint's top-left cell.
+    // growing ring radius, each only where the window before did not reach,
+    // so a word placed near the centre never looks at the whole grid. A place is given here by the footprint's top-left
+    // cell.
     const QPoint toCentre(halfW, halfH);
     const QRect limits = centres.translated(-toCentre) & QRect(0, 0, q.GridWidth, q.GridHeight);
     if (limits.isEmpty())
@@ -340,12 +341,11 @@ std::optional<GapPlace> SearchGaps(Quillmark& q, const OccupancyIndex& index, Fr
         rowRing[static_cast<size_t>(y - limits.top())] = static_cast<int>(std::abs(y + toCentre.y() - middle.y()));
     // The longest runs turn most places down: they are tested first.
     std::vector<FootprintRun> longestFirst = runs;
-    std::stable_sort(longestFirst.begin(), longestFirst.end(), [](const FootprintRun& a, const FootprintRun& b) {
-        return a.last - a.first > b.last - b.first;
-    });
+    std::stable_sort(longestFirst.begin(), longestFirst.end(),
+                     [](const FootprintRun& a, const FootprintRun& b) { return a.last - a.first > b.last - b.first; });
     std::vector<std::uint64_t> fits;
     std::vector<QPoint> nearest;
-    for (int tested = 0, radius = kFirstRing;; radius *= 2) {
+    for (int tested = 0, radius = kFirstRing;; radius += std::max(kFirstRing, radius / 2)) {
         const QRect window = QRect(QPoint(static_cast<int>(std::floor(middle.x() - radius * aspect)),
                                           static_cast<int>(std::floor(middle.y() - radius))) -
                                        toCentre,
@@ -356,7 +356,16 @@ std::optional<GapPlace> SearchGaps(Quillmark& q, const OccupancyIndex& index, Fr
         const bool last = window == limits;
         if (last && !prepared && !prepareCore())
             return std::nullopt;
-        rects.fitsIn(longestFirst, prepared ? std::optional<QPoint>(core.topLeft()) : std::nullopt, window, fits);
+        // The places of the rings tested before (those less than `tested`
+        // rings from the centre both ways) need no working out again.
+        const QRect testedRings = QRect(QPoint(static_cast<int>(std::floor(middle.x() - tested * aspect)) + 1,
+                                               static_cast<int>(std::floor(middle.y() - tested)) + 1) -
+                                            toCentre,
+                                        QPoint(static_cast<int>(std::ceil(middle.x() + tested * aspect)) - 1,
+                                               static_cast<int>(std::ceil(middle.y() + tested)) - 1) -
+                                            toCentre);
+        rects.fitsIn(longestFirst, prepared ? std::optional<QPoint>(core.topLeft()) : std::nullopt, window, fits,
+                     tested > 0 && testedRings.isValid() ? testedRings : QRect());
         // The rings tested before are left out; rings beyond this window's
         // wait for the next, larger window. The places of the nearest ring
         // left are tried in turn, row by row; should the canvas test turn them

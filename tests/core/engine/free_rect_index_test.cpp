@@ -158,10 +158,10 @@ std::vector<QPoint> bruteFits(const std::vector<std::uint8_t>& cells, int width,
 }
 
 std::vector<QPoint> fitPlaces(const FreeRectIndex& index, const std::vector<FootprintRun>& runs,
-                              std::optional<QPoint> preparedAt, QRect limits)
+                              std::optional<QPoint> preparedAt, QRect limits, QRect skip = QRect())
 {
     std::vector<std::uint64_t> bits;
-    index.fitsIn(runs, preparedAt, limits, bits);
+    index.fitsIn(runs, preparedAt, limits, bits, skip);
     const int words = (limits.width() + 63) / 64;
     EXPECT_EQ(bits.size(), static_cast<size_t>(words) * limits.height());
     std::vector<QPoint> places;
@@ -197,14 +197,31 @@ TEST(FreeRectIndex, FitsAFootprintWhereThePerPlaceTestDoes)
         const QRect core = SolidCore(runs);
         const bool coreFits = index.prepare(core.width(), core.height());
         for (const QRect limits : {QRect(0, 0, width, height), QRect(37, 3, 100, 30), QRect(130, 20, 2, 1)}) {
-            SCOPED_TRACE(testing::Message() << limits.x() << "," << limits.y() << " " << limits.width() << "x"
-                                            << limits.height());
+            SCOPED_TRACE(testing::Message()
+                         << limits.x() << "," << limits.y() << " " << limits.width() << "x" << limits.height());
             const std::vector<QPoint> expected = bruteFits(cells, width, height, runs, limits);
             EXPECT_EQ(fitPlaces(index, runs, std::nullopt, limits), expected);
             if (coreFits)
                 EXPECT_EQ(fitPlaces(index, runs, core.topLeft(), limits), expected);
             else
                 EXPECT_TRUE(expected.empty());
+            // Places already looked at may be left out, and only those.
+            const QRect skip(60, 8, 100, 12); // columns 60 to 159, rows 8 to 19
+            const std::vector<QPoint> skipped = fitPlaces(index, runs, std::nullopt, limits, skip);
+            for (const QPoint& p : skipped)
+                EXPECT_TRUE(std::find(expected.begin(), expected.end(), p) != expected.end()) << p.x() << "," << p.y();
+            for (const QPoint& p : expected) {
+                if (!skip.contains(p)) {
+                    EXPECT_TRUE(std::find(skipped.begin(), skipped.end(), p) != skipped.end()) << p.x() << "," << p.y();
+                }
+            }
+            // With the limits from column 0, columns 64 to 127 are a word wholly inside.
+            const bool insideWords = limits.left() == 0 && std::any_of(expected.begin(), expected.end(), [](QPoint p) {
+                                         return p.x() >= 64 && p.x() <= 127 && p.y() >= 8 && p.y() <= 19;
+                                     });
+            if (insideWords) {
+                EXPECT_LT(skipped.size(), expected.size()) << "a word wholly inside is not worked out";
+            }
         }
     }
 }

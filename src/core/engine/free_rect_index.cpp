@@ -69,6 +69,12 @@ QRect SolidCore(const std::vector<FootprintRun>& runs)
     return best;
 }
 
+inline const std::uint64_t* FreeRectIndex::levelRow(int k, int y) const
+{
+    const size_t row = static_cast<size_t>(y) * m_words;
+    return k == 0 ? m_free.data() + row : m_spans.data() + static_cast<size_t>(k - 1) * m_free.size() + row;
+}
+
 void FreeRectIndex::rebuild(const std::vector<std::uint8_t>& cells, int width, int height)
 {
     m_width = width;
@@ -101,19 +107,14 @@ void FreeRectIndex::refreshRows(const std::vector<std::uint8_t>& cells, int firs
     }
 }
 
-const std::uint64_t* FreeRectIndex::levelRow(int k, int y) const
-{
-    const size_t row = static_cast<size_t>(y) * m_words;
-    return k == 0 ? m_free.data() + row : m_spans.data() + static_cast<size_t>(k - 1) * m_free.size() + row;
-}
-
 std::uint64_t FreeRectIndex::freeSpan(int y, int x, int length) const
 {
     if (y < 0 || y >= m_height || x < 0)
         return 0;
     // The largest level no longer than the span; a span longer than the top
     // level is read in pieces of it, the last piece ending where the span ends.
-    const int k = std::min(kSpanLevels, static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(1, length)))) - 1);
+    const int k =
+        std::min(kSpanLevels, static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(1, length)))) - 1);
     const int piece = 1 << k;
     const std::uint64_t* row = levelRow(k, y);
     std::uint64_t bits = bitsFrom(row, m_words, x + length - piece);
@@ -129,6 +130,7 @@ void FreeRectIndex::fitsIn(const std::vector<FootprintRun>& runs, std::optional<
     out.assign(static_cast<size_t>(words) * std::max(0, limits.height()), 0);
     for (int y = limits.top(); y <= limits.bottom(); ++y) {
         std::uint64_t* row = out.data() + static_cast<size_t>(y - limits.top()) * words;
+        const bool skipRow = skip.isValid() && y >= skip.top() && y <= skip.bottom();
         const std::uint64_t* prepared = nullptr;
         if (preparedAt) {
             const int preparedRow = y + preparedAt->y();
@@ -140,7 +142,7 @@ void FreeRectIndex::fitsIn(const std::vector<FootprintRun>& runs, std::optional<
             const int first = limits.left() + 64 * i;
             const int last = limits.right() - first; // the word's last column, from its first
             row[i] = last >= 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << last) - 1;
-            if (skip.contains(first, y) && skip.contains(first + std::min(last, 63), y))
+            if (skipRow && first >= skip.left() && first + std::min(last, 63) <= skip.right())
                 row[i] = 0;
             if (prepared)
                 row[i] &= first + preparedAt->x() >= 0 ? bitsFrom(prepared, m_words, first + preparedAt->x()) : 0;

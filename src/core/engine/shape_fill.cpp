@@ -320,9 +320,10 @@ std::optional<GapPlace> SearchGaps(Quillmark& q, const OccupancyIndex& index, Fr
     // spiral walks them (ring k: k cells from the centre upwards or
     // downwards, k cells stretched by the aspect sideways), each ring row by
     // row. The places where the footprint fits are worked out in windows of
-    // growing ring radius, each only where the window before did not reach,
-    // so a word placed near the centre never looks at the whole grid. A place is given here by the footprint's top-left
-    // cell.
+    // growing ring radius (by a quarter: little is worked out beyond the
+    // ring of the place found), each only where the window before did not
+    // reach, so a word placed near the centre never looks at the whole grid.
+    // A place is given here by the footprint's top-left cell.
     const QPoint toCentre(halfW, halfH);
     const QRect limits = centres.translated(-toCentre) & QRect(0, 0, q.GridWidth, q.GridHeight);
     if (limits.isEmpty())
@@ -345,7 +346,7 @@ std::optional<GapPlace> SearchGaps(Quillmark& q, const OccupancyIndex& index, Fr
                      [](const FootprintRun& a, const FootprintRun& b) { return a.last - a.first > b.last - b.first; });
     std::vector<std::uint64_t> fits;
     std::vector<QPoint> nearest;
-    for (int tested = 0, radius = kFirstRing;; radius += std::max(kFirstRing, radius / 2)) {
+    for (int tested = 0, radius = kFirstRing;; radius += std::max(kFirstRing, radius / 4)) {
         const QRect window = QRect(QPoint(static_cast<int>(std::floor(middle.x() - radius * aspect)),
                                           static_cast<int>(std::floor(middle.y() - radius))) -
                                        toCentre,

@@ -110,6 +110,8 @@ def main():
     parser.add_argument("--words", type=int, default=300)
     parser.add_argument("--masks", default="Heart,Moon,Star")
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--set", action="append", default=[], metavar="CONTROL=VALUE",
+                        help="a setting for Quillmark's renders, after the amount (may be repeated)")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
 
@@ -139,7 +141,9 @@ def main():
         q_time = w_time = q_cpu = w_cpu = float("inf")
         for _ in range(args.runs):
             _, t, cpu = run_timed([args.cli, "render", "--text", freq_file, "--mask", name, "--seed", "1", "--quiet",
-                                   "--set", "AmountBar=%d" % args.words, "--out", ours, "--words-out", placed_list],
+                                   "--set", "AmountBar=%d" % args.words]
+                                  + [a for setting in args.set for a in ("--set", setting)]
+                                  + ["--out", ours, "--words-out", placed_list],
                                   env)
             q_time, q_cpu = min(q_time, t), min(q_cpu, cpu)
         with open(placed_list, encoding="utf-8") as f:

@@ -90,11 +90,16 @@ void FreeRectIndex::refreshRows(const std::vector<std::uint8_t>& cells, int firs
 {
     for (int y = std::max(0, firstRow); y <= std::min(lastRow, m_height - 1); ++y) {
         std::uint64_t* row = m_free.data() + static_cast<size_t>(y) * m_words;
-        std::fill_n(row, m_words, 0);
         const std::uint8_t* src = cells.data() + static_cast<size_t>(y) * m_width;
-        for (int x = 0; x < m_width; ++x)
-            if (src[x] == 0)
-                row[x / 64] |= std::uint64_t{1} << (x % 64);
+        for (int i = 0; i < m_words; ++i) {
+            // Without a branch per cell: most rows mix free and blocked cells.
+            const std::uint8_t* word = src + static_cast<size_t>(i) * 64;
+            const int n = std::min(64, m_width - i * 64);
+            std::uint64_t bits = 0;
+            for (int b = 0; b < n; ++b)
+                bits |= static_cast<std::uint64_t>(word[b] == 0) << b;
+            row[i] = bits;
+        }
         // Each level doubles the span of the one below: 2^k free cells from x
         // are the 2^(k-1) from x and the 2^(k-1) from x + 2^(k-1).
         for (int k = 1; k <= kSpanLevels; ++k) {

@@ -35,6 +35,8 @@ const Command kCommands[] = {
      qm::cli::runControls},
     {"print", "print a picture on one sheet or n x n sheets, to a PDF or a printer", qm::cli::printHelp,
      qm::cli::runPrint},
+    {"update", "tell what the update page offers, or download and check it", qm::cli::updateHelp,
+     qm::cli::runUpdate, kNoDrawing},
 };
 
 void printUsage()

@@ -61,6 +61,28 @@ public:
     virtual void setProgressValue(int value) = 0;
     virtual void closeProgress() = 0;
 
+    // The web update window: four value lines (product, file name on this
+    // machine, this version, version on offer), two status lines, a gauge and
+    // a start and a cancel button. openUpdateWindow makes a new window, shown
+    // or kept hidden; `cancel` is to be called when its cancel button is pressed.
+    virtual void openUpdateWindow(const QString& title, bool shown, std::function<void()> cancel) {}
+    // Shows or hides the open window without closing it.
+    virtual void setUpdateWindowVisible(bool visible) {}
+    // The operation the start button calls; the button is enabled separately.
+    virtual void setUpdateStartHandler(std::function<void()> start) {}
+    virtual void setUpdateStartEnabled(bool enabled) {}
+    virtual void setUpdateValues(const QStringList& fourValues) {}
+    virtual void setUpdateStatus(const QString& line1, const QString& line2) {}
+    // The gauge; a maximum of 0 says the size is not known yet.
+    virtual void setUpdateGauge(qint64 maximum, qint64 value) {}
+    virtual void closeUpdateWindow() {}
+
+    // Starts `program` with `arguments` as a process of its own that outlives
+    // this one (no shell is involved). False when it could not be started.
+    virtual bool startDetachedProgram(const QString& program, const QStringList& arguments) { return false; }
+    // Ends the program as its Exit command does (settings written).
+    virtual void endProgram() {}
+
     // A status bar field (StatusPanel, DataPanel, ...) got a new text.
     virtual void statusChanged(const QString& field, const QString& text) {}
 

@@ -71,6 +71,9 @@ void AppFixture::SetUp()
     ASSERT_TRUE(StartProgram(*m_q, &error)) << error.toStdString();
     // No start-up notice in the tests.
     m_q->ShowAdmin = true;
+    // Tests stay off the internet: the probe asks a port of this machine where
+    // nothing listens.
+    m_q->ProbePageUrl = QStringLiteral("http://127.0.0.1:1/");
 }
 
 void AppFixture::TearDown()

@@ -27,6 +27,17 @@ bool readable(int fd)
 
 LocalHttpServer::LocalHttpServer(Mode mode, QByteArray response) : m_mode(mode), m_response(std::move(response))
 {
+    start();
+}
+
+LocalHttpServer::LocalHttpServer(std::map<QByteArray, QByteArray> routes)
+    : m_mode(Mode::Routes), m_routes(std::move(routes))
+{
+    start();
+}
+
+void LocalHttpServer::start()
+{
     m_listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -56,6 +67,12 @@ QByteArray LocalHttpServer::lastRequest() const
 {
     std::lock_guard lock(m_mutex);
     return m_lastRequest;
+}
+
+QList<QByteArray> LocalHttpServer::requestedPaths() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_paths;
 }
 
 QByteArray LocalHttpServer::response(const char* statusLine, const QByteArray& body, const QByteArray& extraHeaders)
@@ -90,14 +107,24 @@ void LocalHttpServer::handle(int client)
             return;
         request.append(buffer, n);
     }
+    // "GET /path HTTP/1.1": the second word of the request line.
+    const QByteArray path = request.left(request.indexOf("\r\n")).split(' ').value(1);
     {
         std::lock_guard lock(m_mutex);
         m_lastRequest = request;
+        m_paths.append(path);
     }
     switch (m_mode) {
     case Mode::Respond:
         send(client, m_response.constData(), size_t(m_response.size()), MSG_NOSIGNAL);
         return;
+    case Mode::Routes: {
+        const auto route = m_routes.find(path);
+        const QByteArray answer =
+            route != m_routes.end() ? route->second : response("HTTP/1.1 404 Not Found", "<p>not here</p>");
+        send(client, answer.constData(), size_t(answer.size()), MSG_NOSIGNAL);
+        return;
+    }
     case Mode::NeverAnswer:
         // Holds the connection open until the client gives up or the test ends.
         for (int i = 0; i < kMaxPolls && !m_stop; ++i) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -16,9 +18,12 @@ public:
         Respond,     // sends `response` as it stands (status line, headers, body)
         NeverAnswer, // reads the request and sends nothing
         EndlessBody, // sends a 200 header and then body bytes until the client leaves
+        Routes,      // sends the response of the request's path, or a 404 for another path
     };
 
     explicit LocalHttpServer(Mode mode, QByteArray response = {});
+    // A server of several pages: each path ("/update.html") with its complete response.
+    explicit LocalHttpServer(std::map<QByteArray, QByteArray> routes);
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
@@ -27,16 +32,21 @@ public:
     QByteArray url(const char* path = "/") const;
     // The last request received (request line and headers).
     QByteArray lastRequest() const;
+    // The paths requested so far, in order.
+    QList<QByteArray> requestedPaths() const;
 
     // A complete response with the given status line and body.
     static QByteArray response(const char* statusLine, const QByteArray& body, const QByteArray& extraHeaders = {});
 
 private:
+    void start();
     void serve();
     void handle(int client);
 
     Mode m_mode;
     QByteArray m_response;
+    std::map<QByteArray, QByteArray> m_routes;
+    QList<QByteArray> m_paths;
     int m_listener = -1;
     int m_port = 0;
     std::atomic<bool> m_stop{false};

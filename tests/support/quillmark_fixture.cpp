@@ -23,6 +23,9 @@ void QuillmarkFixture::SetUp()
     IniFile settings;
     settings.load(ResolveProgramFolders().settingsFile());
     settings.writeBool(QStringLiteral("Settings"), QStringLiteral("CommonWords"), false);
+    // Tests stay off the internet: the probe asks a port of this machine where
+    // nothing listens. Tests of the probe give it a page of their own.
+    settings.writeString(QStringLiteral("Settings"), QStringLiteral("ProbePage"), QStringLiteral("http://127.0.0.1:1/"));
     ASSERT_TRUE(settings.save(ResolveProgramFolders().settingsFile()));
     m_q = std::make_unique<Quillmark>(host);
     m_q->rng.fixSeed(1);

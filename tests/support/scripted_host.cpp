@@ -120,4 +120,86 @@ void ScriptedHost::processMessages()
         onProcessMessages(*this);
 }
 
+void ScriptedHost::pressUpdateStart()
+{
+    if (updateWindow.open && updateWindow.startEnabled && m_updateStart) {
+        auto start = m_updateStart;
+        start();
+    }
+}
+
+void ScriptedHost::pressUpdateCancel()
+{
+    if (updateWindow.open && m_updateCancel) {
+        auto cancel = m_updateCancel;
+        cancel();
+    }
+}
+
+void ScriptedHost::openUpdateWindow(const QString& title, bool shown, std::function<void()> cancel)
+{
+    const int opened = updateWindow.openCount + 1;
+    updateWindow = UpdateWindowRecord();
+    updateWindow.openCount = opened;
+    updateWindow.open = true;
+    updateWindow.visible = shown;
+    updateWindow.everShown = shown;
+    updateWindow.title = title;
+    m_updateCancel = std::move(cancel);
+    m_updateStart = nullptr;
+}
+
+void ScriptedHost::setUpdateWindowVisible(bool visible)
+{
+    if (!updateWindow.open)
+        return;
+    updateWindow.visible = visible;
+    updateWindow.everShown = updateWindow.everShown || visible;
+}
+
+void ScriptedHost::setUpdateStartHandler(std::function<void()> start)
+{
+    m_updateStart = std::move(start);
+}
+
+void ScriptedHost::setUpdateStartEnabled(bool enabled)
+{
+    updateWindow.startEnabled = enabled;
+}
+
+void ScriptedHost::setUpdateValues(const QStringList& fourValues)
+{
+    updateWindow.values = fourValues;
+}
+
+void ScriptedHost::setUpdateStatus(const QString& line1, const QString& line2)
+{
+    updateWindow.status = {line1, line2};
+    updateWindow.statusLog.append(line1 + QStringLiteral(" | ") + line2);
+}
+
+void ScriptedHost::setUpdateGauge(qint64 maximum, qint64 value)
+{
+    updateWindow.gaugeMaximum = maximum;
+    updateWindow.gaugeValue = value;
+    updateWindow.gaugeValues.push_back(value);
+}
+
+void ScriptedHost::closeUpdateWindow()
+{
+    updateWindow.open = false;
+    updateWindow.visible = false;
+}
+
+bool ScriptedHost::startDetachedProgram(const QString& program, const QStringList& arguments)
+{
+    startedPrograms.push_back({program, arguments});
+    return startProgramsSucceed;
+}
+
+void ScriptedHost::endProgram()
+{
+    ++endProgramCalls;
+}
+
 } // namespace qm::test

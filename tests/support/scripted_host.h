@@ -50,6 +50,33 @@ public:
     QImage shownPicture;
     QStringList openedWithDefaultProgram;
 
+    // The web update window as it stands, and what was asked of the system.
+    struct UpdateWindowRecord {
+        int openCount = 0;
+        bool open = false;          // opened and not closed
+        bool visible = false;       // open and shown
+        bool everShown = false;     // shown at any moment since it was opened
+        QString title;
+        QStringList values;         // the four value lines
+        QStringList status{QString(), QString()};
+        QStringList statusLog;      // "line1 | line2" in order
+        qint64 gaugeMaximum = 0;
+        qint64 gaugeValue = 0;
+        std::vector<qint64> gaugeValues; // every value set, in order
+        bool startEnabled = false;
+    } updateWindow;
+    struct StartedProgram {
+        QString program;
+        QStringList arguments;
+    };
+    std::vector<StartedProgram> startedPrograms;
+    bool startProgramsSucceed = true; // the answer of startDetachedProgram
+    int endProgramCalls = 0;
+
+    // Presses the web update window's start or cancel button.
+    void pressUpdateStart();
+    void pressUpdateCancel();
+
     // Presses the progress window's Cancel button.
     void cancelProgress();
     // The texts of the messages shown so far.
@@ -69,9 +96,21 @@ public:
     void showPicture(const QImage& picture) override;
     void openWithDefaultProgram(const QString& path) override;
     void processMessages() override;
+    void openUpdateWindow(const QString& title, bool shown, std::function<void()> cancel) override;
+    void setUpdateWindowVisible(bool visible) override;
+    void setUpdateStartHandler(std::function<void()> start) override;
+    void setUpdateStartEnabled(bool enabled) override;
+    void setUpdateValues(const QStringList& fourValues) override;
+    void setUpdateStatus(const QString& line1, const QString& line2) override;
+    void setUpdateGauge(qint64 maximum, qint64 value) override;
+    void closeUpdateWindow() override;
+    bool startDetachedProgram(const QString& program, const QStringList& arguments) override;
+    void endProgram() override;
 
 private:
     std::function<void()> m_cancel;
+    std::function<void()> m_updateStart;
+    std::function<void()> m_updateCancel;
 };
 
 } // namespace qm::test

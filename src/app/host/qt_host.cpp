@@ -2,6 +2,7 @@
 
 #include "app/host/file_filter.h"
 #include "app/host/progress_window.h"
+#include "app/host/update_window.h"
 #include "app/window/widget_captions.h"
 #include "core/lang/language_texts.h"
 
@@ -30,6 +31,7 @@ QtHost::QtHost() = default;
 QtHost::~QtHost()
 {
     delete m_progress.data();
+    delete m_update.data();
 }
 
 QString QtHost::dialogText(int n, const QString& fallback) const
@@ -207,6 +209,88 @@ ProgressWindow* QtHost::progressWindow() const
 bool QtHost::progressOpen() const
 {
     return m_progress && m_progress->isVisible();
+}
+
+void QtHost::openUpdateWindow(const QString& title, bool shown, std::function<void()> cancel)
+{
+    // Each opening makes a new window. One left from before goes once control
+    // is back in the event loop: its own button may be what runs now.
+    if (m_update) {
+        m_update->hide();
+        m_update->deleteLater();
+    }
+    UpdateWindowTexts texts;
+    texts.group = dialogText(18, QStringLiteral("Web update"));
+    texts.names = {dialogText(11, QStringLiteral("Product")), dialogText(12, QStringLiteral("File name")),
+                   dialogText(13, QStringLiteral("Your version")), dialogText(14, QStringLiteral("Version on offer"))};
+    texts.start = dialogText(16, QStringLiteral("Download"));
+    texts.cancel = dialogText(17, QStringLiteral("Cancel"));
+    m_update = new UpdateWindow(title, texts, m_parent);
+    m_update->onCancel = std::move(cancel);
+    setUpdateWindowVisible(shown);
+}
+
+void QtHost::setUpdateWindowVisible(bool visible)
+{
+    if (!m_update)
+        return;
+    m_update->setVisible(visible);
+    if (visible)
+        m_update->raise();
+}
+
+void QtHost::setUpdateStartHandler(std::function<void()> start)
+{
+    if (m_update)
+        m_update->onStart = std::move(start);
+}
+
+void QtHost::setUpdateStartEnabled(bool enabled)
+{
+    if (m_update)
+        m_update->startButton()->setEnabled(enabled);
+}
+
+void QtHost::setUpdateValues(const QStringList& fourValues)
+{
+    if (m_update)
+        m_update->setValues(fourValues);
+}
+
+void QtHost::setUpdateStatus(const QString& line1, const QString& line2)
+{
+    if (m_update)
+        m_update->setStatus(line1, line2);
+}
+
+void QtHost::setUpdateGauge(qint64 maximum, qint64 value)
+{
+    if (m_update)
+        m_update->setGauge(maximum, value);
+}
+
+void QtHost::closeUpdateWindow()
+{
+    if (m_update)
+        m_update->hide();
+}
+
+UpdateWindow* QtHost::updateWindow() const
+{
+    return m_update;
+}
+
+bool QtHost::startDetachedProgram(const QString& program, const QStringList& arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}
+
+void QtHost::endProgram()
+{
+    if (m_parent)
+        m_parent->close();
+    else
+        QCoreApplication::quit();
 }
 
 void QtHost::statusChanged(const QString& field, const QString& text)

@@ -20,6 +20,7 @@ namespace qm {
 
 class LanguageTexts;
 class ProgressWindow;
+class UpdateWindow;
 class WidgetCaptions;
 
 class QtHost : public UiHost {
@@ -52,6 +53,19 @@ public:
     void setProgressValue(int value) override;
     void closeProgress() override;
 
+    void openUpdateWindow(const QString& title, bool shown, std::function<void()> cancel) override;
+    void setUpdateWindowVisible(bool visible) override;
+    void setUpdateStartHandler(std::function<void()> start) override;
+    void setUpdateStartEnabled(bool enabled) override;
+    void setUpdateValues(const QStringList& fourValues) override;
+    void setUpdateStatus(const QString& line1, const QString& line2) override;
+    void setUpdateGauge(qint64 maximum, qint64 value) override;
+    void closeUpdateWindow() override;
+    // QProcess::startDetached with the program and its arguments as a list.
+    bool startDetachedProgram(const QString& program, const QStringList& arguments) override;
+    // Closes the parent window, which ends the program as its Exit command does.
+    void endProgram() override;
+
     void statusChanged(const QString& field, const QString& text) override;
     void showPicture(const QImage& picture) override;
     // Opens a file or folder (a path) or an address ("https://...", "mailto:...")
@@ -63,6 +77,8 @@ public:
     // The progress window, built at its first use; null before.
     ProgressWindow* progressWindow() const;
     bool progressOpen() const;
+    // The web update window last opened; null before the first and after it was closed.
+    UpdateWindow* updateWindow() const;
 
 protected:
     QWidget* parentWindow() const { return m_parent; }
@@ -73,6 +89,7 @@ private:
     QPointer<QWidget> m_parent;
     const LanguageTexts* m_lang = nullptr;
     QPointer<ProgressWindow> m_progress;
+    QPointer<UpdateWindow> m_update;
     const WidgetCaptions* m_captions = nullptr;
     QString m_opener = QStringLiteral("xdg-open");
     QObject m_openers; // parent of the opener processes still running

@@ -95,6 +95,7 @@ void MainWindow::buildMenus()
     addCommand(tools, m_binder, q.SuperBtn);
     addCommand(tools, m_binder, q.PrefsBtn);
     addCommand(tools, m_binder, q.Skin1);
+    addCommand(tools, m_binder, q.Webupdate1);
     m_languageMenu = tools->addMenu(tr("Language"));
     m_languageMenu->setObjectName(QStringLiteral("Language1"));
     buildLanguageMenu();
@@ -233,6 +234,7 @@ const struct {
     {"SuperBtn", "text-x-generic"},
     {"PrefsBtn", "preferences-system"},
     {"Skin1", "color-select"},
+    {"Webupdate1", "folder-download"},
     {"Language1", "font-select"},
     {"Openmaskfolder1", "folder"},
     {"Opensavefolder1", "folder-download"},

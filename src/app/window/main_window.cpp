@@ -23,6 +23,7 @@
 #include "core/output/picture_export.h"
 #include "core/project/recent_files.h"
 #include "core/shell/status_clock.h"
+#include "core/shell/update_timer.h"
 #include "core/state/quillmark.h"
 
 #include <QApplication>
@@ -113,6 +114,15 @@ MainWindow::MainWindow(Quillmark& q, QtHost& host, QWidget* parent)
     connect(m_clock, &QTimer::timeout, this, &MainWindow::showDate);
     m_clock->start();
     showDate();
+
+    // Ticks from the first activation until its single check has run.
+    m_updateTimer = new QTimer(this);
+    m_updateTimer->setObjectName(QStringLiteral("UpdateTimer"));
+    m_updateTimer->setInterval(1000);
+    connect(m_updateTimer, &QTimer::timeout, this, [this] {
+        if (UpdateTimerTick(m_q, QDateTime::currentDateTime()) || !m_q.UpdateTimerEnabled)
+            m_updateTimer->stop();
+    });
 }
 
 MainWindow::~MainWindow()
@@ -331,6 +341,8 @@ void MainWindow::showEvent(QShowEvent* event)
     // After the window is on the screen: the first activation and the notice.
     QTimer::singleShot(0, this, [this] {
         FirstActivation(m_q);
+        if (m_q.UpdateTimerEnabled)
+            m_updateTimer->start();
         if (!m_q.ShowAdmin)
             showStartupNotice();
     });
@@ -342,6 +354,7 @@ void MainWindow::shutDown()
         return;
     m_shutDown = true;
     m_clock->stop();
+    m_updateTimer->stop();
     // A run under way stops at its next word.
     m_q.ProgressRunning = false;
     m_host.closeProgress();

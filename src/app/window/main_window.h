@@ -136,6 +136,7 @@ private:
     QMenu* m_languageMenu = nullptr;
     std::vector<LanguageMenuItem> m_languages;
     QTimer* m_clock = nullptr;
+    QTimer* m_updateTimer = nullptr; // UpdateTimer: the one update check after start-up
     bool m_activated = false;
     bool m_shutDown = false;
     bool m_erasingByShift = false; // Shift switched the mask pen to erasing

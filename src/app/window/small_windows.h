@@ -2,6 +2,8 @@
 
 // The program's small built windows: the about window and the start-up notice.
 
+#include "core/shell/program_version.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -9,8 +11,6 @@ class QCheckBox;
 
 namespace qm {
 
-// The version number of the program, in four parts.
-inline constexpr const char* kProgramVersion = "5.0.0.146";
 
 // The about window's version text from a four-part version number: "v", the
 // first part, ".", the second, " build ", the fourth ("5.0.0.146" gives

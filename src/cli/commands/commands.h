@@ -39,5 +39,7 @@ QString controlsHelp();
 int runControls(const QStringList& args);
 QString printHelp();
 int runPrint(const QStringList& args);
+QString updateHelp();
+int runUpdate(const QStringList& args);
 
 } // namespace qm::cli

@@ -87,7 +87,7 @@ int runControls(const QStringList& argList)
     }
     // The window as a person first sees it: the last text read, so that the
     // ranges that follow the text (the amount of words) are those of a start.
-    FormActivate(session.q());
+    FormActivate(session.q(), InternetProbe::Skip);
     if (!session.applySettings())
         return 2;
     const QString word = words.value(0);

@@ -123,6 +123,12 @@ bool ReadSettings(Quillmark& q, StartCount count)
     // Settings written before the common-words lists came with the program keep
     // starting without an exclusion list.
     q.CommonWordsAtStart = ini.readBool(kSettings, QStringLiteral("CommonWords"), false);
+    // Where the web update looks and saves; settings that only an installation
+    // or a test changes, so the window never writes them.
+    q.UpdatePageUrl = ini.readString(kSettings, QStringLiteral("UpdatePage"), QString::fromLatin1(kDefaultUpdatePage));
+    q.ProbePageUrl = ini.readString(kSettings, QStringLiteral("ProbePage"), QString::fromLatin1(kDefaultProbePage));
+    q.DownloadFolder = ini.readString(kSettings, QStringLiteral("DownloadFolder"));
+    q.UpdateKeyFile = ini.readString(kSettings, QStringLiteral("UpdateKey"));
 
     q.WindowCaption.setText(q.CBEducat.checked() ? QStringLiteral("Quillmark Educational")
                                                  : QStringLiteral("Quillmark"));

@@ -1,5 +1,6 @@
 #include "core/shell/activation.h"
 
+#include "core/net/internet_probe.h"
 #include "core/state/quillmark.h"
 #include "core/text/text_reading.h"
 
@@ -36,7 +37,7 @@ void refreshVideoSizes(Quillmark& q)
 
 } // namespace
 
-bool FormActivate(Quillmark& q)
+bool FormActivate(Quillmark& q, InternetProbe probe)
 {
     if (q.FirstActivationDone)
         return false;
@@ -51,8 +52,8 @@ bool FormActivate(Quillmark& q)
     q.SaveData.setEnabled(false); // a finished run enables it again
     q.UpdateTimerEnabled = true;
     q.Panel11.setColour(kWhite);
-    // The internet probe and the web update are not part of this program: no
-    // thread is started here.
+    if (probe == InternetProbe::Start)
+        StartInternetProbe(q);
     q.FirstActivationDone = true;
     return true;
 }

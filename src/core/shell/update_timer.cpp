@@ -1,5 +1,6 @@
 #include "core/shell/update_timer.h"
 
+#include "core/net/web_update.h"
 #include "core/state/quillmark.h"
 
 namespace qm {
@@ -25,10 +26,9 @@ bool UpdateTimerTick(Quillmark& q, const QDateTime& now)
     const std::int64_t elapsed = q.StartTime.isValid() ? q.StartTime.msecsTo(now) : 0;
     if (UpdateTimerRule(q.UpdateTimerEnabled, elapsed) != UpdateTimerAction::CheckAndStop)
         return false;
-    // Here the web update would start when " Check for update at start"
-    // (CBUpdate) is ticked and its dialog is not open; there is no web update,
-    // so the timer only stops.
     q.UpdateTimerEnabled = false;
+    if (q.CBUpdate.checked() && !q.UpdateWindowOpen)
+        ShowWebUpdate(q, nullptr);
     return true;
 }
 

@@ -21,8 +21,9 @@ enum class UpdateTimerAction {
 UpdateTimerAction UpdateTimerRule(bool timerEnabled, std::int64_t msSinceStart);
 
 // The update timer's handler: applies the rule to the program state at `now`.
-// The web update is not part of this program, so the check itself only
-// disables the timer for good. True when this tick was the timer's last one.
+// Its one check disables the timer for good and then starts the web update
+// when " Check for update at start" (CBUpdate) is ticked and the web update
+// window is not open. True when this tick was the timer's last one.
 bool UpdateTimerTick(Quillmark& q, const QDateTime& now);
 
 } // namespace qm

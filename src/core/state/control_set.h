@@ -40,6 +40,7 @@ struct Controls : ControlRegistry {
     MenuItem SuperBtn{*this, "SuperBtn", QStringLiteral("Supersize text files")};
     MenuItem PrefsBtn{*this, "PrefsBtn", QStringLiteral("Preferences")};
     MenuItem Skin1{*this, "Skin1", QStringLiteral("Skin")};
+    MenuItem Webupdate1{*this, "Webupdate1", QStringLiteral("Web update")};
     MenuItem Openmaskfolder1{*this, "Openmaskfolder1", QStringLiteral("Open mask folder")};
     MenuItem Opensavefolder1{*this, "Opensavefolder1", QStringLiteral("Open save folder")};
     MenuItem Opentextfolder1{*this, "Opentextfolder1", QStringLiteral("Open text folder")};

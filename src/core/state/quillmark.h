@@ -11,6 +11,7 @@
 #include "core/host.h"
 #include "core/lang/language_texts.h"
 #include "core/mask/mask_state.h"
+#include "core/net/net_state.h"
 #include "core/output/output_state.h"
 #include "core/output/video_state.h"
 #include "core/project/settings_state.h"
@@ -33,7 +34,8 @@ class Quillmark : public Controls,
                   public SettingsState,
                   public VideoState,
                   public OutputState,
-                  public EduState {
+                  public EduState,
+                  public NetState {
 public:
     explicit Quillmark(UiHost& host);
     Quillmark(const Quillmark&) = delete;

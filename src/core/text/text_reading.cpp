@@ -144,6 +144,8 @@ QString FetchUrlText(Quillmark& q, const QString& address)
             text = q.lang.problems(2);
             break;
         case HttpResponse::Refusal::None:
+        case HttpResponse::Refusal::Cancelled: // only a download is cancelled or written piece by piece
+        case HttpResponse::Refusal::Write:
             text = q.lang.messages(23) + u'\r' + response.error;
             break;
         }

@@ -9,6 +9,8 @@ qm::WebModule makeTable()
 {
     qm::WebModule table;
     table.httpGet = &qm::CurlGet;
+    table.httpGetFollowingRedirects = &qm::CurlGetFollowingRedirects;
+    table.httpDownload = &qm::CurlDownload;
     return table;
 }
 

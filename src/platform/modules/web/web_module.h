@@ -15,10 +15,15 @@ namespace qm {
 struct WebModule : ModuleTable<WebModule> {
     static constexpr const char* kName = "quillmark_web";
     static constexpr const char* kPurpose = "web";
-    static constexpr int kRevision = 1;
+    static constexpr int kRevision = 2;
 
     // One HTTP or HTTPS GET as httpGet describes it.
     HttpResponse (*httpGet)(const QString& url, const HttpGetOptions& options) = nullptr;
+    // The same GET following redirects, as httpGetFollowingRedirects describes it.
+    HttpResponse (*httpGetFollowingRedirects)(const QString& url, const HttpGetOptions& options) = nullptr;
+    // A GET streamed to a sink, as httpDownload describes it.
+    HttpResponse (*httpDownload)(const QString& url, const HttpGetOptions& options,
+                                 const HttpDownloadSink& sink) = nullptr;
 };
 
 } // namespace qm

@@ -2,6 +2,7 @@
 
 #include "cli/commands/commands.h"
 #include "cli/session.h"
+#include "platform/script_fallback_warnings.h"
 
 #include <QGuiApplication>
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
     // A file size limit (ulimit -f) then fails the write, which is reported,
     // instead of ending the program with half a file.
     std::signal(SIGXFSZ, SIG_IGN);
+    qm::QuietScriptFallbackWarnings();
     const std::unique_ptr<QCoreApplication> app = commandDraws(argc, argv)
                                                       ? std::make_unique<QGuiApplication>(argc, argv)
                                                       : std::make_unique<QCoreApplication>(argc, argv);

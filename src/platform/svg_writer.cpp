@@ -2,6 +2,8 @@
 
 #include "platform/atomic_save.h"
 
+#include <QStringList>
+
 namespace qm {
 
 namespace {
@@ -17,6 +19,17 @@ QString hexColour(std::uint32_t rgb)
 QString number(double v)
 {
     return QString::number(v, 'f', 2);
+}
+
+// The text's font, then the fonts that fallback took for characters it lacks,
+// so a viewer draws them with the same fonts where it has them.
+QString families(const VectorText& t)
+{
+    QStringList names{t.family};
+    for (const VectorRun& run : t.runs)
+        if (!run.ownFont && !names.contains(run.family))
+            names.append(run.family);
+    return names.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -37,7 +50,7 @@ bool WriteSvg(const VectorPage& page, const QString& path, QString* error)
         svg += QStringLiteral("<text transform=\"translate(%1 %2) rotate(%3)\" x=\"0\" y=\"%4\" font-family=\"%5\" "
                               "font-size=\"%6\" font-weight=\"%7\" font-style=\"%8\" fill=\"%9\" "
                               "xml:space=\"preserve\">")
-                   .arg(number(t.left), number(t.top), number(t.angle), number(t.ascent), t.family.toHtmlEscaped(),
+                   .arg(number(t.left), number(t.top), number(t.angle), number(t.ascent), families(t).toHtmlEscaped(),
                         number(t.pixelSize), t.bold ? QStringLiteral("800") : QStringLiteral("normal"),
                         t.italic ? QStringLiteral("italic") : QStringLiteral("normal"), hexColour(t.colour));
         svg += t.text.toHtmlEscaped();

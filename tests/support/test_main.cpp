@@ -1,6 +1,8 @@
 // Test main: starts Qt without a display and keeps every folder the program
 // writes to inside one temporary folder per test program.
 
+#include "platform/script_fallback_warnings.h"
+
 #include <QFontDatabase>
 #include <QTemporaryDir>
 
@@ -37,6 +39,9 @@ int main(int argc, char** argv)
     qputenv("QUILLMARK_DOCUMENTS", (sandbox.path() + QStringLiteral("/documents")).toLocal8Bit());
     qputenv("QUILLMARK_WORK", (sandbox.path() + QStringLiteral("/work")).toLocal8Bit());
     qputenv("HOME", sandbox.path().toLocal8Bit());
+    // As the programs do: words of other scripts are drawn through font
+    // fallback, and Qt's warning about it would bury the test output.
+    qm::QuietScriptFallbackWarnings();
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ReleaseApplicationFonts);

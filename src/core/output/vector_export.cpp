@@ -3,6 +3,7 @@
 #include "core/colour/word_colour.h"
 #include "core/engine/bent_chars.h"
 #include "core/engine/word_drawing.h"
+#include "core/engine/word_glyphs.h"
 #include "core/state/quillmark.h"
 #include "core/type/font_choice.h"
 #include "platform/rounding.h"
@@ -82,6 +83,7 @@ VectorText PlaceVectorWord(const DrawingFont& font, const QString& text, float a
     t.top = wholePixel(centreY - (std::sin(theta) * w / 2 + std::cos(theta) * h / 2), member);
     t.angle = c / 10.0;
     t.ascent = QFontMetrics(MakeFont(font, Antialias::On)).ascent();
+    t.runs = WordFontRuns(font, text);
     return t;
 }
 

@@ -16,7 +16,8 @@ class Quillmark;
 inline constexpr qsizetype kMaxDrawnWordLength = 100;
 
 // The word as it is drawn: its first kMaxDrawnWordLength characters at most,
-// never ending inside a character beyond U+FFFF.
+// cut between letters (a letter keeps its combining marks, an emoji its
+// modifiers), never inside a character beyond U+FFFF.
 QString WordForDrawing(const QString& word);
 
 // Cuts the chosen words 1..WordAmount that are too long to be drawn whole and

@@ -6,7 +6,9 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -26,6 +28,42 @@ double widthOf(const DrawingFont& font, const QString& text)
 double letterSpacing(const DrawingFont& font, const QStringList& letters, qsizetype i)
 {
     return i == 0 ? 0.0 : widthOf(font, letters[i - 1]) / 2 + widthOf(font, letters[i]);
+}
+
+// The last code point of `s` is a virama (canonical combining class 9): it
+// kills the vowel of its consonant and joins it to the next one.
+bool endsWithVirama(const QString& s)
+{
+    const QList<uint> codes = s.toUcs4();
+    return !codes.isEmpty() && QChar::combiningClass(codes.back()) == 9;
+}
+
+bool startsWithLetter(const QString& s)
+{
+    const QList<uint> codes = s.toUcs4();
+    return !codes.isEmpty() && QChar::isLetter(codes.front());
+}
+
+constexpr QChar kZeroWidthJoiner(0x200D);
+
+// How the base of a letter joins its neighbours in a cursive script (Arabic,
+// Syriac, N'Ko, Mongolian); letters of other scripts join nothing.
+QChar::JoiningType joiningOf(const QString& letter)
+{
+    const QList<uint> codes = letter.toUcs4();
+    return codes.isEmpty() ? QChar::Joining_None : QChar::joiningType(codes.front());
+}
+
+bool joinsToNext(const QString& letter)
+{
+    const QChar::JoiningType j = joiningOf(letter);
+    return j == QChar::Joining_Dual || j == QChar::Joining_Left || j == QChar::Joining_Causing;
+}
+
+bool joinsToPrevious(const QString& letter)
+{
+    const QChar::JoiningType j = joiningOf(letter);
+    return j == QChar::Joining_Dual || j == QChar::Joining_Right || j == QChar::Joining_Causing;
 }
 
 } // namespace
@@ -49,20 +87,49 @@ BendSettings BendSettingsOf(const Quillmark& q)
 
 QStringList SplitLetters(const QString& text)
 {
+    // A letter is what a reader sees as one: a grapheme cluster keeps a base
+    // with its combining marks (a Devanagari vowel sign, an accent), an emoji
+    // with its modifiers and joiners, a flag's two halves. A cluster that ends
+    // in a virama joins the next one, so a conjunct such as "क्ष" is shaped as
+    // one piece instead of a dead consonant beside a full one.
     QStringList letters;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        letters << text.mid(i, pair ? 2 : 1);
-        if (pair)
-            ++i;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = clusters.toNextBoundary(); end > 0; end = clusters.toNextBoundary()) {
+        const QString cluster = text.mid(start, end - start);
+        if (!letters.isEmpty() && endsWithVirama(letters.back()) && startsWithLetter(cluster))
+            letters.back() += cluster;
+        else
+            letters.append(cluster);
+        start = end;
     }
     return letters;
+}
+
+QStringList LettersAlongCurve(const QString& text)
+{
+    const QStringList letters = SplitLetters(text);
+    QStringList drawn;
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        QString letter = letters[i];
+        // A zero-width joiner on each side where the word joins makes the
+        // shaper give the letter its initial, medial or final form.
+        if (i > 0 && joinsToNext(letters[i - 1]) && joinsToPrevious(letter))
+            letter.prepend(kZeroWidthJoiner);
+        if (i + 1 < letters.size() && joinsToNext(letters[i]) && joinsToPrevious(letters[i + 1]))
+            letter.append(kZeroWidthJoiner);
+        drawn.append(letter);
+    }
+    // The curves lay letters out from left to right.
+    if (text.isRightToLeft())
+        std::reverse(drawn.begin(), drawn.end());
+    return drawn;
 }
 
 std::vector<BentLetter> BendCircle(const BendSettings& b, const DrawingFont& font, int cx, int cy, const QString& text,
                                    float angle)
 {
-    const QStringList letters = SplitLetters(text);
+    const QStringList letters = LettersAlongCurve(text);
     const float radius =
         static_cast<float>(font.sizePt) * static_cast<float>(b.p1) / static_cast<float>(std::max(1, b.baseFontSize));
     // A word of size 0 has no circle to stand on: its letters share the origin.
@@ -84,7 +151,7 @@ std::vector<BentLetter> BendCircle(const BendSettings& b, const DrawingFont& fon
 std::vector<BentLetter> BendWave(const BendSettings& b, const DrawingFont& font, int cx, int cy, const QString& text,
                                  float angle)
 {
-    const QStringList letters = SplitLetters(text);
+    const QStringList letters = LettersAlongCurve(text);
     const double e = b.p3 * 0.6 / 150 + 1;
     // An empty measuring text would give no wave length: one pixel keeps the sine defined.
     const double length = std::max(1.0, widthOf(font, b.waveText) * e);
@@ -116,7 +183,7 @@ std::vector<BentLetter> BendWave(const BendSettings& b, const DrawingFont& font,
 std::vector<BentLetter> BendParabola(const BendSettings& b, const DrawingFont& font, int cx, int cy,
                                      const QString& text)
 {
-    const QStringList letters = SplitLetters(text);
+    const QStringList letters = LettersAlongCurve(text);
     int q = b.p1;
     const bool flip = q < 100;
     if (flip)

@@ -45,8 +45,17 @@ struct BentLetter {
 // The settings of the bending controls as they stand now.
 BendSettings BendSettingsOf(const Quillmark& q);
 
-// The letters of `text`, one per code point (a surrogate pair stays whole).
+// The letters of `text`: its grapheme clusters (a character with its
+// combining marks, a whole emoji sequence), a cluster ending in a virama
+// joined with the next one.
 QStringList SplitLetters(const QString& text);
+
+// The letters as the curves draw them, from left to right: a word of a
+// right-to-left script goes last letter first, and a letter of a cursive
+// script (Arabic) carries a zero-width joiner on each side where the word
+// joins, so it keeps the form it has inside the word. The crossword column
+// reads from the top and takes the letters as SplitLetters gives them.
+QStringList LettersAlongCurve(const QString& text);
 
 // The curve members. `font` is the drawing font (its point size is s, its
 // metrics give the letter widths), (cx, cy) the origin in bitmap pixels, and

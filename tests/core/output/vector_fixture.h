@@ -57,6 +57,40 @@ inline QStringList emfTexts(const QByteArray& emf)
     return texts;
 }
 
+// A text record of a metafile with the face name of the font last created
+// before it (EMR_EXTCREATEFONTINDIRECTW) and the text alignment in force
+// (EMR_SETTEXTALIGN; 0 is top left).
+struct EmfText {
+    QString face;
+    QString text;
+    std::int32_t align = 0;
+};
+
+inline std::vector<EmfText> emfFacedTexts(const QByteArray& emf)
+{
+    std::vector<EmfText> texts;
+    QString face;
+    std::int32_t align = 0;
+    for (qsizetype offset = 0; offset + 8 <= emf.size();) {
+        const std::int32_t type = le32(emf, offset), size = le32(emf, offset + 4);
+        if (type == 82 && offset + 104 <= emf.size()) // the face name: 32 UTF-16 units at 28 into the LOGFONTW
+            face = QString::fromUtf16(reinterpret_cast<const char16_t*>(emf.constData() + offset + 40), 32)
+                       .section(QChar(0), 0, 0);
+        if (type == 22 && offset + 12 <= emf.size())
+            align = le32(emf, offset + 8);
+        if (type == 84 && offset + 52 <= emf.size()) {
+            const std::int32_t chars = le32(emf, offset + 44), at = le32(emf, offset + 48);
+            texts.push_back(
+                {face, QString::fromUtf16(reinterpret_cast<const char16_t*>(emf.constData() + offset + at), chars),
+                 align});
+        }
+        if (size < 8)
+            break;
+        offset += size;
+    }
+    return texts;
+}
+
 // Grey means of `block` × `block` squares over the common area of two pictures.
 inline std::vector<double> blockMeans(const QImage& picture, QSize area, int block)
 {

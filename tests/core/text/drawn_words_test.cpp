@@ -4,6 +4,7 @@
 #include "core/engine/engine_fixture.h"
 #include "text_fixture.h"
 
+#include "core/lang/language_file.h"
 #include "core/text/drawn_words.h"
 
 #include <algorithm>
@@ -38,6 +39,12 @@ TEST_F(DrawnWords, AWordIsCutToTheLimitAndNeverInsideACharacter)
          QString(99, u'b')},
         {"one that ends at the limit stays", QString(98, u'b') + kClef + QStringLiteral("c"),
          QString(98, u'b') + kClef},
+        {"a combining mark across the limit goes with its letter", QString(99, u'b') + QStringLiteral("e\u0301"),
+         QString(99, u'b')},
+        {"a Devanagari vowel sign across the limit goes with its consonant",
+         QString(98, u'b') + QStringLiteral("कहि"), QString(98, u'b') + QStringLiteral("क")},
+        {"a letter with more marks than the limit is cut between code points",
+         QStringLiteral("a") + QString(150, QChar(0x0301)), QStringLiteral("a") + QString(99, QChar(0x0301))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,6 +70,37 @@ TEST_F(DrawnWords, ChosenWordsAreCutAndTheCutIsNoted)
     ASSERT_EQ(informationCount(host), 1);
     EXPECT_TRUE(host.messages.back().text.contains(QStringLiteral("5000"))) << host.messages.back().text.toStdString();
     EXPECT_TRUE(host.messages.back().text.contains(QStringLiteral("start"))) << "the note names the word";
+}
+
+// The note speaks the current language: its texts come from the language
+// file, and a word that holds "%2" is shown as it stands.
+TEST_F(DrawnWords, TheCutNoteComesFromTheLanguageFile)
+{
+    const QString huge = QStringLiteral("%2start") + QString(4993, u'x');
+    const struct {
+        const char* language;
+        int count;
+        QString expected;
+    } cases[] = {
+        {"English", 1, QStringLiteral("The word \"%2startxxxxxxxxxxxxx...\" has 5000 characters; it is drawn as its "
+                                      "first 100.")},
+        {"English", 3, QStringLiteral("3 words, the first \"%2startxxxxxxxxxxxxx...\" with 5000 characters, are "
+                                      "longer than 100 characters; each is drawn as its first 100.")},
+        {"Deutsch", 1, QStringLiteral("Das Wort „%2startxxxxxxxxxxxxx...“ hat 5000 Zeichen; gezeichnet werden nur "
+                                      "seine ersten 100.")},
+        {"Deutsch", 2, QStringLiteral("2 Wörter, das erste „%2startxxxxxxxxxxxxx...“ mit 5000 Zeichen, sind länger "
+                                      "als 100 Zeichen; von jedem werden nur die ersten 100 gezeichnet.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
+        q().LanguageName = QString::fromUtf8(c.language);
+        ReadLanguageFile(q());
+        host.messages.clear();
+        NoteWordsCutForDrawing(q(), c.count, huge);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].kind, MessageKind::Information);
+        EXPECT_EQ(host.messages[0].text, c.expected);
+    }
 }
 
 TEST_F(DrawnPicture, APictureWithAHugeWordDrawsItCut)

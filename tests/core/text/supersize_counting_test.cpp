@@ -62,6 +62,10 @@ TEST_F(SupersizeCounting, KnownFrequencyFiles)
          "end. end, end don't dont",
          {},
          "dont: 2\r\nend: 1\r\nend,: 1\r\nend.: 1\r\n"},
+        {"letters of every script stay words, with their marks",
+         QStringLiteral("हिन्दी 汉字 हिन्दी क्षि 한국어").toUtf8(),
+         {},
+         QStringLiteral("क्षि: 1\r\nहिन्दी: 2\r\n汉字: 1\r\n한국어: 1\r\n").toUtf8()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

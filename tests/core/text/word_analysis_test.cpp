@@ -1,5 +1,6 @@
 #include "text_fixture.h"
 
+#include <algorithm>
 #include <map>
 
 namespace qm::test {
@@ -47,6 +48,29 @@ TEST_F(WordAnalysis, CountsPlainTextsByTheRules)
         EXPECT_EQ(q().FrequencyList, c.expected);
         EXPECT_TRUE(q().WordListReady);
     }
+}
+
+// Blanks alone end words: the letters of every script stay words, with their
+// combining marks (Devanagari vowel signs and viramas are marks) and the
+// joiners and modifiers of an emoji, also after special characters go at a run.
+TEST_F(WordAnalysis, WordsOfEveryScriptKeepTheirLettersAndMarks)
+{
+    const QString thumb = QString::fromUcs4(U"\U0001F44D\U0001F3FD");
+    const QString family = QString::fromUcs4(U"\U0001F469\u200D\U0001F467");
+    q().WordCutBar.setPosition(1);
+    q().CBEx1.setChecked(true);
+    q().CBEx4.setChecked(true);
+    ASSERT_TRUE(readLines({QStringLiteral("हिन्दी क्षि हिन्दी! 汉字 日本語 한국어, ") + thumb + QStringLiteral(" ") + family,
+                           QStringLiteral("हिन्दी. 汉字 e\u0301t ") + thumb, QString()}));
+    runWordSteps();
+    QStringList list = q().FrequencyList;
+    QStringList expected{QStringLiteral("00000003 हिन्दी"), QStringLiteral("00000001 क्षि"),
+                         QStringLiteral("00000002 汉字"),   QStringLiteral("00000001 日本語"),
+                         QStringLiteral("00000001 한국어"), QStringLiteral("00000002 ") + thumb,
+                         QStringLiteral("00000001 ") + family, QStringLiteral("00000001 e\u0301t")};
+    std::sort(list.begin(), list.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(list, expected);
 }
 
 TEST_F(WordAnalysis, RetriesWithAShorterMinimumLength)

@@ -19,6 +19,41 @@ COLORREF colorRef(std::uint32_t rgb)
     return static_cast<COLORREF>(rgb & 0xFFFFFFu);
 }
 
+// Writes `text` in `family` with the text's size, weight, slant, turn and colour.
+void textOut(HDC dc, const VectorText& t, const QString& family, const QString& text, double x, double y)
+{
+    const int tenths = static_cast<int>(std::lround(t.angle * 10));
+    HFONT font = CreateFontW(-static_cast<int>(std::lround(t.pixelSize)), 0, -tenths, -tenths,
+                             t.bold ? FW_EXTRABOLD : FW_NORMAL, t.italic ? 1 : 0, 0, 0, DEFAULT_CHARSET, OUT_TT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH,
+                             reinterpret_cast<LPCWSTR>(family.utf16()));
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    SetTextColor(dc, colorRef(t.colour));
+    TextOutW(dc, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+             reinterpret_cast<LPCWSTR>(text.utf16()), static_cast<int>(text.size()));
+    SelectObject(dc, oldFont);
+    DeleteObject(font);
+}
+
+// A text that its own font draws whole is one record at its corner. A text
+// that needs other fonts (characters its font lacks, found by font fallback)
+// gets one record per font run, each naming the font that has its characters
+// and standing on the text's baseline where the picture drew it.
+void writeText(HDC dc, const VectorText& t)
+{
+    if (t.runs.empty() || (t.runs.size() == 1 && t.runs.front().ownFont)) {
+        textOut(dc, t, t.family, t.text, t.left, t.top);
+        return;
+    }
+    const double turn = t.angle * M_PI / 180.0;
+    const double c = std::cos(turn), s = std::sin(turn);
+    SetTextAlign(dc, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
+    for (const VectorRun& run : t.runs)
+        textOut(dc, t, run.ownFont ? t.family : run.family, run.text, t.left + c * run.x - s * t.ascent,
+                t.top + s * run.x + c * t.ascent);
+    SetTextAlign(dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
+}
+
 } // namespace
 
 bool EmfDocument(const VectorPage& page, QByteArray* document, QString* error)
@@ -52,19 +87,8 @@ bool EmfDocument(const VectorPage& page, QByteArray* document, QString* error)
     DeleteObject(brush);
 
     SetBkMode(dc, TRANSPARENT);
-    for (const VectorText& t : page.texts) {
-        const int tenths = static_cast<int>(std::lround(t.angle * 10));
-        HFONT font = CreateFontW(-static_cast<int>(std::lround(t.pixelSize)), 0, -tenths, -tenths,
-                                 t.bold ? FW_EXTRABOLD : FW_NORMAL, t.italic ? 1 : 0, 0, 0, DEFAULT_CHARSET,
-                                 OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH,
-                                 reinterpret_cast<LPCWSTR>(t.family.utf16()));
-        HGDIOBJ oldFont = SelectObject(dc, font);
-        SetTextColor(dc, colorRef(t.colour));
-        TextOutW(dc, static_cast<int>(std::lround(t.left)), static_cast<int>(std::lround(t.top)),
-                 reinterpret_cast<LPCWSTR>(t.text.utf16()), static_cast<int>(t.text.size()));
-        SelectObject(dc, oldFont);
-        DeleteObject(font);
-    }
+    for (const VectorText& t : page.texts)
+        writeText(dc, t);
     HENHMETAFILE emf = CloseEnhMetaFileWithFILE(dc);
     DeleteEnhMetaFile(emf);
     std::fclose(fp);

@@ -8,8 +8,14 @@
 // Leaves the pictures of the 300-word runs on canvas size 1 as
 // engine_bench_<mask>_<fill>.png in the current folder.
 //
-// Usage: engine_bench [TEXT_FILE]   (default: resources/sample/sample.txt when
-// present, else a generated Zipf-distributed English-like text)
+// Usage: engine_bench [TEXT_FILE [MASK CANVAS FILL WORDS]]
+//   TEXT_FILE  default: resources/sample/sample.txt when present, else a
+//              generated Zipf-distributed English-like text
+//   MASK CANVAS FILL WORDS  run only the cases that match, each "all" or a
+//              value: heart|none, 1|3|4, on|off, 100|300|1000
+//
+// The placement is timed twice: on the wall clock and in processor time of the
+// thread, which stays steady on a machine busy with other work.
 
 #include "bench_sandbox.h"
 #include "core/engine/word_drawing.h"
@@ -30,6 +36,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <random>
 
 namespace {
@@ -38,13 +45,39 @@ namespace {
 // by closing the progress window.
 class TimingHost : public qm::QuietHost {
 public:
-    void setProgressDetail(const QString&) override { placementStart = clock.nsecsElapsed(); }
-    void closeProgress() override { placementEnd = clock.nsecsElapsed(); }
+    void setProgressDetail(const QString&) override
+    {
+        placementStart = clock.nsecsElapsed();
+        cpuStart = threadCpuNs();
+    }
+    void closeProgress() override
+    {
+        placementEnd = clock.nsecsElapsed();
+        cpuEnd = threadCpuNs();
+    }
+
+    static qint64 threadCpuNs()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec;
+    }
 
     QElapsedTimer clock;
     qint64 placementStart = 0;
     qint64 placementEnd = 0;
+    qint64 cpuStart = 0;
+    qint64 cpuEnd = 0;
 };
+
+// True when `value` is what the filter argument `index` asks for.
+bool selected(int argc, char** argv, int index, const QString& value)
+{
+    if (argc <= index)
+        return true;
+    const QString wanted = QString::fromLocal8Bit(argv[index]);
+    return wanted == QLatin1String("all") || wanted == value;
+}
 
 // English-like made-up words with Zipf-distributed frequencies.
 QStringList zipfText()
@@ -152,12 +185,17 @@ int main(int argc, char** argv)
     std::printf("text: %s; quality Best; times in ms: start = the whole Start (word list, canvas, placement), place = "
                 "the placement alone\n",
                 qPrintable(source));
-    std::printf("%-6s %-6s %-4s %6s %8s %10s %10s %10s %10s\n", "mask", "canvas", "fill", "words", "placed", "start ms",
-                "place ms", "floor ms", "place/word");
+    std::printf("%-6s %-6s %-4s %6s %8s %10s %10s %10s %10s %10s\n", "mask", "canvas", "fill", "words", "placed",
+                "start ms", "place ms", "place cpu", "floor ms", "place/word");
     for (const char* mask : {"heart", "none"}) {
         for (int canvas : {1, 3, 4}) {
             for (bool fill : {false, true}) {
                 for (int words : {100, 300, 1000}) {
+                    if (!selected(argc, argv, 2, QLatin1String(mask)) ||
+                        !selected(argc, argv, 3, QString::number(canvas)) ||
+                        !selected(argc, argv, 4, fill ? QStringLiteral("on") : QStringLiteral("off")) ||
+                        !selected(argc, argv, 5, QString::number(words)))
+                        continue;
                     if (QLatin1String(mask) == QLatin1String("heart"))
                         useMask(q, heart);
                     else
@@ -175,9 +213,10 @@ int main(int argc, char** argv)
                     q.StartBtn.click();
                     const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
                     const double placeMs = static_cast<double>(host.placementEnd - host.placementStart) / 1e6;
-                    std::printf("%-6s %-6s %-4s %6d %8d %10.1f %10.1f %10.1f %10.3f\n", mask,
+                    const double placeCpuMs = static_cast<double>(host.cpuEnd - host.cpuStart) / 1e6;
+                    std::printf("%-6s %-6s %-4s %6d %8d %10.1f %10.1f %10.1f %10.1f %10.3f\n", mask,
                                 qPrintable(qm::PaperAt(qm::PaperUnit::Metric, canvas).name), fill ? "on" : "off",
-                                q.WordAmount, q.PlacedCount, ms, placeMs, drawFloorMs(q),
+                                q.WordAmount, q.PlacedCount, ms, placeMs, placeCpuMs, drawFloorMs(q),
                                 placeMs / std::max(1, q.WordAmount));
                     std::fflush(stdout);
                     if (canvas == 1 && words == 300)

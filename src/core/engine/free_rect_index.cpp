@@ -7,22 +7,22 @@ namespace qm {
 
 namespace {
 
-// Bit x of the result is bit x + s of `row` (a shift towards the left edge),
-// done in place: word i reads only words i and above, before they change.
-void andShifted(std::uint64_t* row, int words, int s)
+// Span levels kept beside the free cells: a span shorter than twice
+// 2^kSpanLevels cells is read from one level with two reads.
+constexpr int kSpanLevels = 6;
+
+// The 64 bits of `row` (of `words` words) from bit `offset` on; bits beyond
+// the row read as 0.
+inline std::uint64_t bitsFrom(const std::uint64_t* row, int words, int offset)
 {
-    const int ws = s / 64;
-    const int bs = s % 64;
-    for (int i = 0; i < words; ++i) {
-        const int j = i + ws;
-        std::uint64_t v = 0;
-        if (j < words) {
-            v = row[j] >> bs;
-            if (bs != 0 && j + 1 < words)
-                v |= row[j + 1] << (64 - bs);
-        }
-        row[i] &= v;
-    }
+    const int word = offset / 64;
+    const int shift = offset % 64;
+    if (word >= words)
+        return 0;
+    std::uint64_t v = row[word] >> shift;
+    if (shift != 0 && word + 1 < words)
+        v |= row[word + 1] << (64 - shift);
+    return v;
 }
 
 } // namespace
@@ -69,12 +69,19 @@ QRect SolidCore(const std::vector<FootprintRun>& runs)
     return best;
 }
 
+inline const std::uint64_t* FreeRectIndex::levelRow(int k, int y) const
+{
+    const size_t row = static_cast<size_t>(y) * m_words;
+    return k == 0 ? m_free.data() + row : m_spans.data() + static_cast<size_t>(k - 1) * m_free.size() + row;
+}
+
 void FreeRectIndex::rebuild(const std::vector<std::uint8_t>& cells, int width, int height)
 {
     m_width = width;
     m_height = height;
     m_words = (width + 63) / 64;
     m_free.assign(static_cast<size_t>(m_words) * height, 0);
+    m_spans.assign(m_free.size() * kSpanLevels, 0);
     m_full.clear();
     refreshRows(cells, 0, height - 1);
 }
@@ -83,11 +90,94 @@ void FreeRectIndex::refreshRows(const std::vector<std::uint8_t>& cells, int firs
 {
     for (int y = std::max(0, firstRow); y <= std::min(lastRow, m_height - 1); ++y) {
         std::uint64_t* row = m_free.data() + static_cast<size_t>(y) * m_words;
-        std::fill_n(row, m_words, 0);
         const std::uint8_t* src = cells.data() + static_cast<size_t>(y) * m_width;
-        for (int x = 0; x < m_width; ++x)
-            if (src[x] == 0)
-                row[x / 64] |= std::uint64_t{1} << (x % 64);
+        for (int i = 0; i < m_words; ++i) {
+            // Without a branch per cell: most rows mix free and blocked cells.
+            const std::uint8_t* word = src + static_cast<size_t>(i) * 64;
+            const int n = std::min(64, m_width - i * 64);
+            std::uint64_t bits = 0;
+            for (int b = 0; b < n; ++b)
+                bits |= static_cast<std::uint64_t>(word[b] == 0) << b;
+            row[i] = bits;
+        }
+        // Each level doubles the span of the one below: 2^k free cells from x
+        // are the 2^(k-1) from x and the 2^(k-1) from x + 2^(k-1).
+        for (int k = 1; k <= kSpanLevels; ++k) {
+            const std::uint64_t* below = levelRow(k - 1, y);
+            std::uint64_t* level = m_spans.data() + static_cast<size_t>(k - 1) * m_free.size() + (row - m_free.data());
+            const int half = 1 << (k - 1);
+            for (int i = 0; i < m_words; ++i)
+                level[i] = below[i] & bitsFrom(below, m_words, i * 64 + half);
+        }
+    }
+}
+
+std::uint64_t FreeRectIndex::freeSpan(int y, int x, int length) const
+{
+    if (y < 0 || y >= m_height || x < 0)
+        return 0;
+    // The largest level no longer than the span; a span longer than the top
+    // level is read in pieces of it, the last piece ending where the span ends.
+    const int k =
+        std::min(kSpanLevels, static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(1, length)))) - 1);
+    const int piece = 1 << k;
+    const std::uint64_t* row = levelRow(k, y);
+    std::uint64_t bits = bitsFrom(row, m_words, x + length - piece);
+    for (int at = 0; at < length - piece && bits != 0; at += piece)
+        bits &= bitsFrom(row, m_words, x + at);
+    return bits;
+}
+
+void FreeRectIndex::fitsIn(const std::vector<FootprintRun>& runs, std::optional<QPoint> preparedAt, QRect limits,
+                           std::vector<std::uint64_t>& out, QRect skip) const
+{
+    const int words = (std::max(0, limits.width()) + 63) / 64;
+    out.assign(static_cast<size_t>(words) * std::max(0, limits.height()), 0);
+    for (int y = limits.top(); y <= limits.bottom(); ++y) {
+        std::uint64_t* row = out.data() + static_cast<size_t>(y - limits.top()) * words;
+        const bool skipRow = skip.isValid() && y >= skip.top() && y <= skip.bottom();
+        const std::uint64_t* prepared = nullptr;
+        if (preparedAt) {
+            const int preparedRow = y + preparedAt->y();
+            if (preparedRow < 0 || preparedRow >= m_height || m_run.size() != m_free.size())
+                continue;
+            prepared = m_run.data() + static_cast<size_t>(preparedRow) * m_words;
+        }
+        for (int i = 0; i < words; ++i) {
+            const int first = limits.left() + 64 * i;
+            const int last = limits.right() - first; // the word's last column, from its first
+            row[i] = last >= 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << last) - 1;
+            if (skipRow && first >= skip.left() && first + std::min(last, 63) <= skip.right())
+                row[i] = 0;
+            if (prepared)
+                row[i] &= first + preparedAt->x() >= 0 ? bitsFrom(prepared, m_words, first + preparedAt->x()) : 0;
+        }
+        // Most places of a crowded row fail on the first runs: stop once none is left.
+        bool any = true;
+        for (size_t r = 0; r < runs.size() && any; ++r) {
+            const FootprintRun& run = runs[r];
+            const int runRow = y + run.row;
+            if (runRow < 0 || runRow >= m_height) {
+                std::fill_n(row, words, 0);
+                break;
+            }
+            // As freeSpan, with the level and the pieces worked out once per run.
+            const int length = run.last - run.first + 1;
+            const int k = std::min(kSpanLevels, static_cast<int>(std::bit_width(static_cast<unsigned>(length))) - 1);
+            const int piece = 1 << k;
+            const std::uint64_t* level = levelRow(k, runRow);
+            any = false;
+            for (int i = 0; i < words; ++i) {
+                if (row[i] == 0)
+                    continue;
+                const int x = limits.left() + 64 * i + run.first;
+                std::uint64_t bits = row[i] & bitsFrom(level, m_words, x + length - piece);
+                for (int at = 0; at < length - piece && bits != 0; at += piece)
+                    bits &= bitsFrom(level, m_words, x + at);
+                row[i] = bits;
+                any = any || bits != 0;
+            }
+        }
     }
 }
 
@@ -106,15 +196,19 @@ void FreeRectIndex::noteFull(int w, int h)
 
 void FreeRectIndex::windowRows(int w)
 {
-    // A bit stays set where the w cells from it rightwards are all free: the
-    // window doubles at each step, so a row takes log2(w) passes.
-    m_run = m_free;
+    // A bit stays set where the w cells from it rightwards are all free.
+    m_run.resize(m_free.size());
+    const int k = std::min(kSpanLevels, static_cast<int>(std::bit_width(static_cast<unsigned>(w))) - 1);
+    const int piece = 1 << k;
     for (int y = 0; y < m_height; ++y) {
         std::uint64_t* row = m_run.data() + static_cast<size_t>(y) * m_words;
-        for (int len = 1; len < w;) {
-            const int s = std::min(len, w - len);
-            andShifted(row, m_words, s);
-            len += s;
+        const std::uint64_t* level = levelRow(k, y);
+        for (int i = 0; i < m_words; ++i) {
+            // As freeSpan, with the level worked out once.
+            std::uint64_t bits = bitsFrom(level, m_words, 64 * i + w - piece);
+            for (int at = 0; at < w - piece && bits != 0; at += piece)
+                bits &= bitsFrom(level, m_words, 64 * i + at);
+            row[i] = bits;
         }
     }
 }

@@ -12,6 +12,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace qm {
@@ -52,7 +53,26 @@ public:
     // True when a w x h rectangle is already known to fit nowhere.
     bool knownFull(int w, int h) const;
 
+    // The places (top-left cells) within `limits` where every run of the
+    // footprint lies on free cells inside the grid: for each row of the limits
+    // from the top, (limits.width() + 63) / 64 words, bit b of word k standing
+    // for column limits.left() + 64 k + b. The same places
+    // OccupancyIndex::fits accepts, except that a cell outside the grid counts
+    // as blocked here. With `preparedAt`, only places where the prepared
+    // rectangle, put at that offset from the place, fits too: with the
+    // footprint's solid core prepared, the same places, found faster. Words of
+    // places that lie wholly inside `skip` (places already looked at) are
+    // left empty without being worked out.
+    void fitsIn(const std::vector<FootprintRun>& runs, std::optional<QPoint> preparedAt, QRect limits,
+                std::vector<std::uint64_t>& out, QRect skip = QRect()) const;
+
 private:
+    // The 64 places from column x of row y on: bit b is set when the `length`
+    // cells from x + b rightwards are all free.
+    std::uint64_t freeSpan(int y, int x, int length) const;
+    // Row y of the span level k: bit x is set when the 2^k cells from x
+    // rightwards are all free (level 0 is m_free itself).
+    const std::uint64_t* levelRow(int k, int y) const;
     void windowRows(int w);
     void noteFull(int w, int h);
     // The bits of row y's prepared places between columns x0 and x1 (both
@@ -63,10 +83,13 @@ private:
     int m_height = 0;
     int m_words = 0;                   // 64-bit words per row
     std::vector<std::uint64_t> m_free; // per row: a set bit is a free cell
-    std::vector<std::uint64_t> m_run;  // the prepared places: a set bit is a place
-    std::vector<QSize> m_full;         // sizes that fit nowhere, none larger than another
-    QRect m_counted;                   // the limits of the last countIn
-    std::vector<int> m_placesBefore;   // per row of m_counted: its places before that row
+    // Levels 1 to kSpanLevels of free spans, each laid out as m_free, so that
+    // any run of free cells is tested with a few reads however long it is.
+    std::vector<std::uint64_t> m_spans;
+    std::vector<std::uint64_t> m_run; // the prepared places: a set bit is a place
+    std::vector<QSize> m_full;        // sizes that fit nowhere, none larger than another
+    QRect m_counted;                  // the limits of the last countIn
+    std::vector<int> m_placesBefore;  // per row of m_counted: its places before that row
 };
 
 } // namespace qm

@@ -8,6 +8,7 @@
 #include "platform/rounding.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace qm {
@@ -255,8 +256,15 @@ std::optional<GapPlace> SearchGaps(Quillmark& q, const OccupancyIndex& index, Fr
                                    GapOrder order)
 {
     const QRect core = SolidCore(runs);
-    if (core.isEmpty() || !rects.prepare(core.width(), core.height()))
+    if (core.isEmpty())
         return std::nullopt;
+    // Where the solid core fits is worked out on the whole grid: for places
+    // drawn at random, and for the last, widest window of the nearest places.
+    bool prepared = false;
+    auto prepareCore = [&] {
+        prepared = true;
+        return rects.prepare(core.width(), core.height());
+    };
     const double cell = q.CellSize;
     const int halfW = roundEven(bitmapWidth / cell / 2);
     const int halfH = roundEven(bitmapHeight / cell / 2);
@@ -266,9 +274,6 @@ std::optional<GapPlace> SearchGaps(Quillmark& q, const OccupancyIndex& index, Fr
     const double bh2 = bitmapHeight / 2.0;
     const double canvasW = q.CanvasBitmap.width();
     const double canvasH = q.CanvasBitmap.height();
-    // A place is given by the core's top-left cell; the trial bitmap's centre
-    // then lies on grid cell (x - core.x + halfW, y - core.y + halfH).
-    const QPoint toCentre(halfW - core.x(), halfH - core.y());
     // Grid centres whose trial bitmap lies on the canvas and on the grid, as
     // the spiral's tests ask; a cell of slack is checked again for each place.
     const int minGx = static_cast<int>(std::floor(bw2 / cell));
@@ -279,10 +284,11 @@ std::optional<GapPlace> SearchGaps(Quillmark& q, const OccupancyIndex& index, Fr
                                static_cast<int>(std::floor(q.GridHeight - 1 - hcells / 2)));
     if (minGx > maxGx || minGy > maxGy)
         return std::nullopt;
-    const QRect limits(QPoint(minGx, minGy) - toCentre, QPoint(maxGx, maxGy) - toCentre);
+    const QRect centres(QPoint(minGx, minGy), QPoint(maxGx, maxGy));
 
-    auto tryPlace = [&](QPoint p) -> std::optional<GapPlace> {
-        const QPoint g = p + toCentre;
+    // The place at grid centre g, when the trial bitmap lies on the canvas there
+    // and the footprint fits.
+    auto tryPlace = [&](QPoint g) -> std::optional<GapPlace> {
         const double cx = g.x() * cell;
         const double cy = g.y() * cell;
         if (!(bw2 < cx && bh2 < cy && cx + bw2 < canvasW && cy + bh2 < canvasH))
@@ -297,18 +303,31 @@ std::optional<GapPlace> SearchGaps(Quillmark& q, const OccupancyIndex& index, Fr
     };
 
     if (order == GapOrder::AtRandom) {
+        // Places are drawn among those where the solid core lies on free cells;
+        // a place is given by the core's top-left cell.
+        if (!prepareCore())
+            return std::nullopt;
+        const QPoint coreToCentre(halfW - core.x(), halfH - core.y());
+        const QRect limits = centres.translated(-coreToCentre);
         const int count = rects.countIn(limits);
         for (int draw = 0; draw < kRandomDraws && count > 0; ++draw)
-            if (const auto place = tryPlace(rects.placeAt(limits, q.Random(count))))
+            if (const auto place = tryPlace(rects.placeAt(limits, q.Random(count)) + coreToCentre))
                 return place;
         // Places drawn at random seldom all fail; the nearest one will do then.
     }
 
     // Nearest the centre first, in rings of the picture's proportions as the
     // spiral walks them (ring k: k cells from the centre upwards or
-    // downwards, k cells stretched by the aspect sideways). The places are
-    // read in windows of doubling ring radius, so a word placed near the
-    // centre never looks at the whole grid.
+    // downwards, k cells stretched by the aspect sideways), each ring row by
+    // row. The places where the footprint fits are worked out in windows of
+    // growing ring radius (by a quarter: little is worked out beyond the
+    // ring of the place found), each only where the window before did not
+    // reach, so a word placed near the centre never looks at the whole grid.
+    // A place is given here by the footprint's top-left cell.
+    const QPoint toCentre(halfW, halfH);
+    const QRect limits = centres.translated(-toCentre) & QRect(0, 0, q.GridWidth, q.GridHeight);
+    if (limits.isEmpty())
+        return std::nullopt;
     const double aspect = static_cast<double>(q.CanvasWidth) / q.CanvasHeight;
     const QPointF middle(q.CanvasWidth / 2.0 / cell, q.CanvasHeight / 2.0 / cell);
     // A place's ring is the larger of its column's and its row's, each
@@ -321,15 +340,13 @@ std::optional<GapPlace> SearchGaps(Quillmark& q, const OccupancyIndex& index, Fr
             static_cast<int>(std::abs(x + toCentre.x() - middle.x()) / aspect);
     for (int y = limits.top(); y <= limits.bottom(); ++y)
         rowRing[static_cast<size_t>(y - limits.top())] = static_cast<int>(std::abs(y + toCentre.y() - middle.y()));
-    auto ring = [&](QPoint p) {
-        return std::max(columnRing[static_cast<size_t>(p.x() - limits.left())],
-                        rowRing[static_cast<size_t>(p.y() - limits.top())]);
-    };
-    std::vector<QPoint> places;
-    std::vector<QPoint> ordered;
-    std::vector<int> rings;
-    std::vector<int> starts;
-    for (int tested = 0, radius = kFirstRing;; radius *= 2) {
+    // The longest runs turn most places down: they are tested first.
+    std::vector<FootprintRun> longestFirst = runs;
+    std::stable_sort(longestFirst.begin(), longestFirst.end(),
+                     [](const FootprintRun& a, const FootprintRun& b) { return a.last - a.first > b.last - b.first; });
+    std::vector<std::uint64_t> fits;
+    std::vector<QPoint> nearest;
+    for (int tested = 0, radius = kFirstRing;; radius += std::max(kFirstRing, radius / 4)) {
         const QRect window = QRect(QPoint(static_cast<int>(std::floor(middle.x() - radius * aspect)),
                                           static_cast<int>(std::floor(middle.y() - radius))) -
                                        toCentre,
@@ -338,32 +355,51 @@ std::optional<GapPlace> SearchGaps(Quillmark& q, const OccupancyIndex& index, Fr
                                        toCentre) &
                              limits;
         const bool last = window == limits;
-        places.clear();
-        rects.placesIn(window, places);
-        // Places of the rings tested before are left out; places beyond this
-        // window's rings wait for the next, larger window. The others go out
-        // ring by ring, each ring in the order the index gave them: a counting
-        // sort on the ring, worked out once for each place.
-        rings.clear();
-        int highest = tested;
-        for (const QPoint& p : places) {
-            const int r = ring(p);
-            rings.push_back(r >= tested && (last || r < radius) ? r : -1);
-            highest = std::max(highest, r);
+        if (last && !prepared && !prepareCore())
+            return std::nullopt;
+        // The places of the rings tested before (those less than `tested`
+        // rings from the centre both ways) need no working out again.
+        const QRect testedRings = QRect(QPoint(static_cast<int>(std::floor(middle.x() - tested * aspect)) + 1,
+                                               static_cast<int>(std::floor(middle.y() - tested)) + 1) -
+                                            toCentre,
+                                        QPoint(static_cast<int>(std::ceil(middle.x() + tested * aspect)) - 1,
+                                               static_cast<int>(std::ceil(middle.y() + tested)) - 1) -
+                                            toCentre);
+        rects.fitsIn(longestFirst, prepared ? std::optional<QPoint>(core.topLeft()) : std::nullopt, window, fits,
+                     tested > 0 && testedRings.isValid() ? testedRings : QRect());
+        // The rings tested before are left out; rings beyond this window's
+        // wait for the next, larger window. The places of the nearest ring
+        // left are tried in turn, row by row; should the canvas test turn them
+        // all down, the next ring follows.
+        const int words = (window.width() + 63) / 64;
+        for (int from = tested;;) {
+            int best = -1;
+            nearest.clear();
+            for (int y = window.top(); y <= window.bottom(); ++y) {
+                const int rowR = rowRing[static_cast<size_t>(y - limits.top())];
+                if (best >= 0 && rowR > best)
+                    continue;
+                const std::uint64_t* row = fits.data() + static_cast<size_t>(y - window.top()) * words;
+                for (int i = 0; i < words; ++i)
+                    for (std::uint64_t bits = row[i]; bits != 0; bits &= bits - 1) {
+                        const int x = window.left() + 64 * i + std::countr_zero(bits);
+                        const int r = std::max(columnRing[static_cast<size_t>(x - limits.left())], rowR);
+                        if (r < from || (!last && r >= radius) || (best >= 0 && r > best))
+                            continue;
+                        if (r < best || best < 0) {
+                            best = r;
+                            nearest.clear();
+                        }
+                        nearest.emplace_back(x, y);
+                    }
+            }
+            if (best < 0)
+                break;
+            for (const QPoint& p : nearest)
+                if (const auto place = tryPlace(p + toCentre))
+                    return place;
+            from = best + 1;
         }
-        starts.assign(static_cast<size_t>(highest - tested) + 2, 0);
-        for (const int r : rings)
-            if (r >= 0)
-                ++starts[static_cast<size_t>(r - tested) + 1];
-        for (size_t k = 1; k < starts.size(); ++k)
-            starts[k] += starts[k - 1];
-        ordered.resize(static_cast<size_t>(starts.back()));
-        for (size_t k = 0; k < places.size(); ++k)
-            if (rings[k] >= 0)
-                ordered[static_cast<size_t>(starts[static_cast<size_t>(rings[k] - tested)]++)] = places[k];
-        for (const QPoint& p : ordered)
-            if (const auto place = tryPlace(p))
-                return place;
         if (last)
             return std::nullopt;
         tested = radius;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
 
 namespace qm::test {
@@ -116,6 +118,129 @@ TEST(FreeRectIndex, FollowsBlockedRowsAndRemembersSizesThatFitNowhere)
 
     index.rebuild(cells, width, height);
     EXPECT_FALSE(index.knownFull(10, 6)) << "a rebuilt grid forgets what found no room";
+}
+
+// Random footprints of runs: rows of one or two runs, some rows empty, runs
+// as long as the words of a row and longer than the span levels.
+std::vector<FootprintRun> randomRuns(int rows, int longest, unsigned seed)
+{
+    std::mt19937 gen(seed);
+    std::vector<FootprintRun> runs;
+    for (int row = 0; row < rows; ++row) {
+        if (gen() % 5 == 0)
+            continue;
+        const int first = static_cast<int>(gen() % 8);
+        const int last = first + static_cast<int>(gen() % static_cast<unsigned>(longest));
+        runs.push_back({row, first, last});
+        if (gen() % 3 == 0)
+            runs.push_back({row, last + 2, last + 2 + static_cast<int>(gen() % 4)});
+    }
+    return runs;
+}
+
+// The places where the footprint fits, by testing every place with the
+// placement's own per-place test, keeping only footprints inside the grid.
+std::vector<QPoint> bruteFits(const std::vector<std::uint8_t>& cells, int width, int height,
+                              const std::vector<FootprintRun>& runs, QRect limits)
+{
+    OccupancyIndex occupancy;
+    occupancy.rebuild(cells, width, height);
+    std::vector<QPoint> places;
+    for (int y = limits.top(); y <= limits.bottom(); ++y)
+        for (int x = limits.left(); x <= limits.right(); ++x) {
+            const bool inside = std::all_of(runs.begin(), runs.end(), [&](const FootprintRun& r) {
+                return r.row + y < height && r.last + x < width;
+            });
+            if (inside && occupancy.fits(runs, x, y))
+                places.emplace_back(x, y);
+        }
+    return places;
+}
+
+std::vector<QPoint> fitPlaces(const FreeRectIndex& index, const std::vector<FootprintRun>& runs,
+                              std::optional<QPoint> preparedAt, QRect limits, QRect skip = QRect())
+{
+    std::vector<std::uint64_t> bits;
+    index.fitsIn(runs, preparedAt, limits, bits, skip);
+    const int words = (limits.width() + 63) / 64;
+    EXPECT_EQ(bits.size(), static_cast<size_t>(words) * limits.height());
+    std::vector<QPoint> places;
+    for (size_t w = 0; w < bits.size(); ++w)
+        for (int b = 0; b < 64; ++b)
+            if ((bits[w] >> b) & 1)
+                places.emplace_back(limits.left() + 64 * static_cast<int>(w % words) + b,
+                                    limits.top() + static_cast<int>(w / words));
+    return places;
+}
+
+// The set of fitting places worked out on bit rows is the set the per-place
+// test accepts, with and without the solid core prepared first, within the
+// whole grid and within parts of it that start and end inside a word.
+TEST(FreeRectIndex, FitsAFootprintWhereThePerPlaceTestDoes)
+{
+    struct Case {
+        int rows;
+        int longest;
+        double blocked;
+    };
+    const Case cases[] = {{1, 1, 0.3}, {4, 6, 0.02}, {6, 70, 0.002}, {9, 140, 0.0}, {12, 20, 0.01}, {3, 3, 0.2}};
+    const int width = 200;
+    const int height = 50;
+    unsigned seed = 11;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " rows up to " << c.longest << ", blocked " << c.blocked);
+        const std::vector<std::uint8_t> cells = randomCells(width, height, c.blocked, seed);
+        const std::vector<FootprintRun> runs = randomRuns(c.rows, c.longest, seed++);
+        ASSERT_FALSE(runs.empty());
+        FreeRectIndex index;
+        index.rebuild(cells, width, height);
+        const QRect core = SolidCore(runs);
+        const bool coreFits = index.prepare(core.width(), core.height());
+        for (const QRect limits : {QRect(0, 0, width, height), QRect(37, 3, 100, 30), QRect(130, 20, 2, 1)}) {
+            SCOPED_TRACE(testing::Message()
+                         << limits.x() << "," << limits.y() << " " << limits.width() << "x" << limits.height());
+            const std::vector<QPoint> expected = bruteFits(cells, width, height, runs, limits);
+            EXPECT_EQ(fitPlaces(index, runs, std::nullopt, limits), expected);
+            if (coreFits)
+                EXPECT_EQ(fitPlaces(index, runs, core.topLeft(), limits), expected);
+            else
+                EXPECT_TRUE(expected.empty());
+            // Places already looked at may be left out, and only those.
+            const QRect skip(60, 8, 100, 12); // columns 60 to 159, rows 8 to 19
+            const std::vector<QPoint> skipped = fitPlaces(index, runs, std::nullopt, limits, skip);
+            for (const QPoint& p : skipped)
+                EXPECT_TRUE(std::find(expected.begin(), expected.end(), p) != expected.end()) << p.x() << "," << p.y();
+            for (const QPoint& p : expected) {
+                if (!skip.contains(p)) {
+                    EXPECT_TRUE(std::find(skipped.begin(), skipped.end(), p) != skipped.end()) << p.x() << "," << p.y();
+                }
+            }
+            // With the limits from column 0, columns 64 to 127 are a word wholly inside.
+            const bool insideWords = limits.left() == 0 && std::any_of(expected.begin(), expected.end(), [](QPoint p) {
+                                         return p.x() >= 64 && p.x() <= 127 && p.y() >= 8 && p.y() <= 19;
+                                     });
+            if (insideWords) {
+                EXPECT_LT(skipped.size(), expected.size()) << "a word wholly inside is not worked out";
+            }
+        }
+    }
+}
+
+// After a word is marked, the fit set follows the refreshed rows.
+TEST(FreeRectIndex, FitsFollowBlockedRows)
+{
+    const int width = 130;
+    const int height = 8;
+    std::vector<std::uint8_t> cells(static_cast<size_t>(width) * height, 0);
+    const std::vector<FootprintRun> bar{{0, 0, 99}, {1, 0, 99}}; // 100 x 2 cells: longer than a word
+    FreeRectIndex index;
+    index.rebuild(cells, width, height);
+    const QRect all(0, 0, width, height);
+    EXPECT_EQ(fitPlaces(index, bar, std::nullopt, all).size(), static_cast<size_t>(31 * 7));
+    cells[static_cast<size_t>(3) * width + 64] = 1; // one cell at the start of row 3's second word
+    index.refreshRows(cells, 3, 3);
+    EXPECT_EQ(fitPlaces(index, bar, std::nullopt, all), bruteFits(cells, width, height, bar, all));
+    EXPECT_EQ(fitPlaces(index, bar, std::nullopt, all).size(), static_cast<size_t>(31 * 5));
 }
 
 // The largest area of a rectangle of covered cells, by trying every rectangle.

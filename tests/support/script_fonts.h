@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
 #include <QString>
 
 #include <vector>
@@ -33,5 +34,15 @@ const std::vector<ScriptWord>& ScriptWords();
 // A character no installed font has: drawn, it shows the font's "missing
 // glyph" box.
 inline const QString kMissingGlyph = QString::fromUcs4(U"\U0010FFFD");
+
+// The "missing glyph" boxes a word would show without a font for its
+// characters: one per character.
+inline QString MissingBoxes(const QString& word)
+{
+    QString boxes;
+    for (qsizetype n = word.toUcs4().size(); n > 0; --n)
+        boxes += kMissingGlyph;
+    return boxes;
+}
 
 } // namespace qm::test

@@ -85,16 +85,6 @@ QRect inkBox(const QImage& img)
     return box;
 }
 
-// The "missing glyph" boxes a word would show without a font for its
-// characters: one per character, in the word's font.
-QString missingBoxes(const QString& word)
-{
-    QString boxes;
-    for (qsizetype n = word.toUcs4().size(); n > 0; --n)
-        boxes += kMissingGlyph;
-    return boxes;
-}
-
 TEST(MixedScripts, EveryWordDrawsItsLettersNotMissingGlyphBoxes)
 {
     ASSERT_TRUE(FontsInstalledForEveryScript());
@@ -105,7 +95,7 @@ TEST(MixedScripts, EveryWordDrawsItsLettersNotMissingGlyphBoxes)
                              + (antialias == Antialias::On ? ", smooth" : ", plain"));
                 const DrawingFont font = fontOf(family);
                 const QImage word = drawn(font, w.word, antialias, 300);
-                const QImage boxes = drawn(font, missingBoxes(w.word), antialias, 300);
+                const QImage boxes = drawn(font, MissingBoxes(w.word), antialias, 300);
                 const int ink = inkCount(word);
                 ASSERT_GT(ink, 150) << "the word left (almost) no ink";
                 EXPECT_GT(inkDifference(word, boxes), std::max(ink, inkCount(boxes)) / 3)

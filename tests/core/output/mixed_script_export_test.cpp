@@ -87,14 +87,6 @@ std::size_t symmetricDifference(const std::vector<int>& a, const std::vector<int
     return out.size();
 }
 
-QString missingBoxes(const QString& word)
-{
-    QString boxes;
-    for (qsizetype n = word.toUcs4().size(); n > 0; --n)
-        boxes += kMissingGlyph;
-    return boxes;
-}
-
 TEST_F(MixedScriptExport, ThePictureDrawsEveryScriptWord)
 {
     makePicture();
@@ -103,7 +95,7 @@ TEST_F(MixedScriptExport, ThePictureDrawsEveryScriptWord)
         SCOPED_TRACE(w.script);
         const int n = placedIndex(w.word);
         const std::vector<int> word = inkAt(n, w.word);
-        const std::vector<int> boxes = inkAt(n, missingBoxes(w.word));
+        const std::vector<int> boxes = inkAt(n, MissingBoxes(w.word));
         ASSERT_GT(word.size(), 15u) << "the word left (almost) no ink";
         EXPECT_GT(symmetricDifference(word, boxes), std::max(word.size(), boxes.size()) / 3)
             << "the word looks like its missing-glyph boxes";
@@ -232,7 +224,7 @@ TEST(MixedScriptVideo, FramesDrawEveryScriptAsThePictureDoes)
                 painter.drawWord(faces.face(++index, font, w.word, antialias), w.word, 0x000000u, 150, 150, 100);
             }
             DrawWordRotated(picture, font, w.word, 150, 150, 100, antialias);
-            DrawWordRotated(boxes, font, missingBoxes(w.word), 150, 150, 100, antialias);
+            DrawWordRotated(boxes, font, MissingBoxes(w.word), 150, 150, 100, antialias);
             EXPECT_EQ(frame, picture);
             EXPECT_NE(frame, boxes);
         }

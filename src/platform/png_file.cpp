@@ -53,6 +53,24 @@ void appendBytes(png_structp png, png_bytep data, png_size_t length)
 
 void flushNothing(png_structp) {}
 
+// Whether at least half the pixels repeat the pixel on their left, as in a
+// picture of words on a plain ground. `rows` is RGB or RGBA, 8 bits a channel.
+bool mostlyFlat(const QImage& rows)
+{
+    const int bytesPerPixel = rows.depth() / 8;
+    const qsizetype rowBytes = static_cast<qsizetype>(rows.width()) * bytesPerPixel;
+    long long repeats = 0;
+    for (int y = 0; y < rows.height(); ++y) {
+        const uchar* row = rows.constScanLine(y);
+        for (qsizetype i = bytesPerPixel; i < rowBytes; i += bytesPerPixel)
+            repeats += std::memcmp(row + i, row + i - bytesPerPixel, static_cast<size_t>(bytesPerPixel)) == 0 ? 1 : 0;
+    }
+    return 2 * repeats >= static_cast<long long>(rows.width()) * rows.height();
+}
+
+// Level of the deflate compression of mostly flat pictures.
+constexpr int kFlatCompressionLevel = 3;
+
 // `rows` holds the picture in the byte order libpng writes: RGB or RGBA.
 bool runWriter(PngWriter& writer, const QImage& rows, const PngOptions& options)
 {
@@ -72,6 +90,14 @@ bool runWriter(PngWriter& writer, const QImage& rows, const PngOptions& options)
     if (options.dpi > 0) {
         const png_uint_32 ppm = pixelsPerMetreFromDpi(options.dpi);
         png_set_pHYs(writer.png, writer.info, ppm, ppm, PNG_RESOLUTION_METER);
+    }
+    // Plain ground and solid letters compress best unfiltered, and a lower
+    // level loses little on them: smaller files in a third of the time of
+    // libpng's default (every row filter tried, level 6). Photographs keep
+    // the default, which suits them.
+    if (mostlyFlat(rows)) {
+        png_set_filter(writer.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_set_compression_level(writer.png, kFlatCompressionLevel);
     }
     png_write_info(writer.png, writer.info);
     for (int y = 0; y < rows.height(); ++y)

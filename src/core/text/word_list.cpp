@@ -239,8 +239,16 @@ void fillOverviewGrid(Quillmark& q)
 
 QString frequencyLine(int count, const QString& word)
 {
-    const int clamped = std::clamp(count, 0, kMaxLineCount);
-    return QStringLiteral("%1 ").arg(clamped, 8, 10, QLatin1Char('0')) + word;
+    // Written digit by digit: a list holds a line for every distinct word of
+    // a book, and QString::arg costs more than the counting of the words.
+    int rest = std::clamp(count, 0, kMaxLineCount);
+    QString line(9 + word.size(), Qt::Uninitialized);
+    QChar* out = line.data();
+    for (int i = 7; i >= 0; --i, rest /= 10)
+        out[i] = QChar(static_cast<char16_t>(u'0' + rest % 10));
+    out[8] = u' ';
+    std::copy(word.cbegin(), word.cend(), out + 9);
+    return line;
 }
 
 int frequencyLineCount(const QString& line)
@@ -331,24 +339,33 @@ void SortGridByColumn(Grid& grid, int column)
 {
     if (column < 1 || column >= grid.columnCount() || grid.rowCount() < 2)
         return;
+    // The word column sorts as text, the others by their numbers as eight
+    // digits with leading zeros, compared as text: in numeric order up to
+    // eight digits.
     struct Row {
-        QString key;
+        QString text;
+        int number;
         QStringList cells;
     };
     std::vector<Row> rows;
     rows.reserve(static_cast<size_t>(grid.rowCount() - 1));
     for (int r = 1; r < grid.rowCount(); ++r) {
-        const QString cell = grid.cell(column, r);
+        QString cell = grid.cell(column, r);
         int v = 0;
-        QString key = column == 1 ? cell
-                                  : QStringLiteral("%1").arg(parseWholeNumber(cell, &v) ? std::max(v, 0) : 0, 8, 10,
-                                                             QLatin1Char('0'));
-        rows.push_back({std::move(key), grid.row(r)});
+        const int number = column == 1 ? 0 : parseWholeNumber(cell, &v) ? std::max(v, 0) : 0;
+        rows.push_back({column == 1 ? std::move(cell) : QString(), number, grid.row(r)});
     }
+    const auto digits = [](int n) { return QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0')); };
+    const auto less = [column, &digits](const Row& a, const Row& b) {
+        if (column == 1)
+            return compareListText(a.text, b.text) < 0;
+        if (a.number <= kMaxLineCount && b.number <= kMaxLineCount)
+            return a.number < b.number;
+        return compareListText(digits(a.number), digits(b.number)) < 0;
+    };
     // A stable sort: rows with equal keys keep their order, so sorting twice by
     // the same column gives the same order.
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const Row& a, const Row& b) { return compareListText(a.key, b.key) < 0; });
+    std::stable_sort(rows.begin(), rows.end(), less);
     for (size_t i = 0; i < rows.size(); ++i) {
         QStringList cells = rows[i].cells;
         if (!cells.isEmpty())

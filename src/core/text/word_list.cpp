@@ -9,6 +9,7 @@
 #include "platform/rounding.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace qm {
 
@@ -19,6 +20,16 @@ constexpr int kMaxLineCount = 99999999; // the largest count that fits eight dig
 bool listLess(const QString& a, const QString& b)
 {
     return compareListText(a, b) < 0;
+}
+
+// The order of the grid's number columns: numbers as eight digits with
+// leading zeros, compared as text, which is numeric order up to eight digits.
+bool numberColumnLess(int a, int b)
+{
+    if (a <= kMaxLineCount && b <= kMaxLineCount)
+        return a < b;
+    const auto digits = [](int n) { return QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0')); };
+    return compareListText(digits(a), digits(b)) < 0;
 }
 
 void sortList(QStringList& list)
@@ -325,23 +336,39 @@ void FillFrequencyGrid(Quillmark& q)
     Grid& grid = q.FreqGrid;
     grid.setRowCount(q.UniqueWordCount + 1);
     grid.setRow(0, {QStringLiteral("nr."), q.lang.interface(233), QStringLiteral("len"), q.lang.interface(79)});
-    const int rows = std::min<int>(q.UniqueWordCount, static_cast<int>(q.FrequencyList.size()));
-    for (int i = 1; i <= rows; ++i) {
-        const QString& line = q.FrequencyList[i - 1];
-        const QString word = frequencyLineWord(line);
-        grid.setRow(
-            i, {QString::number(i), word, QString::number(word.size()), QString::number(frequencyLineCount(line))});
+    if (grid.rowCount() < 2)
+        return;
+    // The rows go straight into the order a sort by the length column gives,
+    // shortest first and otherwise in the list's order: a book has thousands
+    // of them. Rows past the list stay empty and count length 0.
+    const int rows = grid.rowCount() - 1;
+    const int filled = std::min<int>(rows, static_cast<int>(q.FrequencyList.size()));
+    std::vector<int> lengths(static_cast<size_t>(rows), 0);
+    for (int i = 0; i < filled; ++i)
+        lengths[static_cast<size_t>(i)] = static_cast<int>(std::max<qsizetype>(q.FrequencyList[i].size() - 9, 0));
+    std::vector<int> order(static_cast<size_t>(rows));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&lengths](int a, int b) {
+        return numberColumnLess(lengths[static_cast<size_t>(a)], lengths[static_cast<size_t>(b)]);
+    });
+    for (int r = 1; r <= rows; ++r) {
+        const int i = order[static_cast<size_t>(r - 1)];
+        if (i >= filled) {
+            grid.setRow(r, {QString::number(r), QString(), QString(), QString()});
+            continue;
+        }
+        const QString& line = q.FrequencyList[i];
+        grid.setRow(r, {QString::number(r), frequencyLineWord(line), QString::number(lengths[static_cast<size_t>(i)]),
+                        QString::number(frequencyLineCount(line))});
     }
-    SortGridByColumn(grid, 2);
+    grid.notifyChanged();
 }
 
 void SortGridByColumn(Grid& grid, int column)
 {
     if (column < 1 || column >= grid.columnCount() || grid.rowCount() < 2)
         return;
-    // The word column sorts as text, the others by their numbers as eight
-    // digits with leading zeros, compared as text: in numeric order up to
-    // eight digits.
+    // The word column sorts as text, the others by their numbers.
     struct Row {
         QString text;
         int number;
@@ -355,13 +382,8 @@ void SortGridByColumn(Grid& grid, int column)
         const int number = column == 1 ? 0 : parseWholeNumber(cell, &v) ? std::max(v, 0) : 0;
         rows.push_back({column == 1 ? std::move(cell) : QString(), number, grid.row(r)});
     }
-    const auto digits = [](int n) { return QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0')); };
-    const auto less = [column, &digits](const Row& a, const Row& b) {
-        if (column == 1)
-            return compareListText(a.text, b.text) < 0;
-        if (a.number <= kMaxLineCount && b.number <= kMaxLineCount)
-            return a.number < b.number;
-        return compareListText(digits(a.number), digits(b.number)) < 0;
+    const auto less = [column](const Row& a, const Row& b) {
+        return column == 1 ? compareListText(a.text, b.text) < 0 : numberColumnLess(a.number, b.number);
     };
     // A stable sort: rows with equal keys keep their order, so sorting twice by
     // the same column gives the same order.

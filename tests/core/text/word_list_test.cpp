@@ -177,6 +177,25 @@ TEST_F(WordList, FrequencyGridShowsWordsShortestFirst)
     EXPECT_EQ(g.cell(2, 0), QStringLiteral("len"));
 }
 
+TEST_F(WordList, FrequencyGridKeepsTheListsOrderAmongWordsOfOneLength)
+{
+    // Four-letter words with counts 1 to 3 and the same count twice: the list
+    // orders them by count, then by the word, and the grid keeps that order
+    // within each length. Sorting by length again changes nothing.
+    ASSERT_TRUE(readLines({"pear kiwi kiwi plum plum plum fig date", "lime apple date fig nut pear", "Bean bean"}));
+    const Grid& g = q().FreqGrid;
+    QStringList rows;
+    for (int r = 1; r < g.rowCount(); ++r)
+        rows.append(g.row(r).join(u'|'));
+    EXPECT_EQ(rows, (QStringList{"1|nut|3|1", "2|fig|3|2", "3|lime|4|1", "4|bean|4|2", "5|date|4|2", "6|kiwi|4|2",
+                                 "7|pear|4|2", "8|plum|4|3", "9|apple|5|1"}));
+    FreqGridHeaderClick(q(), 2);
+    QStringList again;
+    for (int r = 1; r < g.rowCount(); ++r)
+        again.append(g.row(r).join(u'|'));
+    EXPECT_EQ(again, rows);
+}
+
 TEST_F(WordList, SortGridByColumnIsNumericAndRepeatable)
 {
     Grid& g = q().FreqGrid;

@@ -33,6 +33,9 @@ constexpr int kPassLimit = 15;
 // With the whole shape searched, the words after this share of the placement
 // order (the smaller ones) are scattered over the shape.
 constexpr double kScatterFrom = 0.6;
+// The step after a first pass whose size fitted to the shape left words out:
+// that estimate comes out 5 to 10 per cent too large when it fails.
+constexpr double kFittedSizeRetry = 0.91;
 constexpr int kOptimNone = 0;
 constexpr int kOptimForce = 2;
 
@@ -366,10 +369,10 @@ private:
 
 } // namespace
 
-int NextPassBaseFontSize(int base, int wordAmount, int placedInPass)
+int NextPassBaseFontSize(int base, int wordAmount, int placedInPass, double largestFactor)
 {
     const double ratio = placedInPass / ((wordAmount + placedInPass) / 2.0);
-    const float factor = static_cast<float>(std::min(ratio, 0.975));
+    const float factor = static_cast<float>(std::min(ratio, largestFactor));
     // A first scaling may already have gone below the floor: it is not raised to it.
     return std::max(roundEven(static_cast<double>(static_cast<float>(base) * factor)), std::min(base, 12));
 }
@@ -607,7 +610,10 @@ void PlaceWords(Quillmark& q)
         if (cancelled || !failure || rs.optim != kOptimForce)
             break;
         ++pass;
-        q.BaseFontSize = NextPassBaseFontSize(q.BaseFontSize, q.WordAmount, placedInPass);
+        // A size fitted to the shape that proved too large is off by its
+        // estimate's usual error, not by one step.
+        const double largestFactor = fit && pass == 1 ? kFittedSizeRetry : 0.975;
+        q.BaseFontSize = NextPassBaseFontSize(q.BaseFontSize, q.WordAmount, placedInPass, largestFactor);
         showPlacedCount(q, placedInPass);
     }
     q.BentCharTotal = q.BentCharCount;

@@ -74,7 +74,7 @@ QString PlacedWordsText(int placed, int amount);
 
 // The base font size of the next "Force 100%" pass after a pass that placed
 // `placedInPass` of `wordAmount` words at `base`: lowered by the placed share,
-// down to 12 points, never above `base`.
-int NextPassBaseFontSize(int base, int wordAmount, int placedInPass);
+// at least by `largestFactor`, down to 12 points, never above `base`.
+int NextPassBaseFontSize(int base, int wordAmount, int placedInPass, double largestFactor = 0.975);
 
 } // namespace qm

@@ -116,6 +116,9 @@ TEST(NextPassBase, LowersByThePlacedShareDownToTwelveAndNeverRaises)
         EXPECT_EQ(NextPassBaseFontSize(c.base, c.amount, c.placed), c.next);
         EXPECT_LE(NextPassBaseFontSize(c.base, c.amount, c.placed), c.base);
     }
+    // A larger first step: the share still rules when it is steeper.
+    EXPECT_EQ(NextPassBaseFontSize(32, 300, 290, 0.91), 29); // 0.91: 29.1
+    EXPECT_EQ(NextPassBaseFontSize(56, 100, 80, 0.91), 50);  // 80 / 90: 49.8
 }
 
 TEST_F(ShapeFillTest, FitToShapeGrowsFewWordsToTheShape)
@@ -176,6 +179,25 @@ TEST_F(ShapeFillTest, FitToShapeLetsManyLargeWordsFit)
     start();
     EXPECT_GT(q().PlacedCount, design);
     EXPECT_GT(q().PlacedCount, 200);
+}
+
+TEST_F(ShapeFillTest, FitToShapeLeavesRoomForWordsPlacedTwice)
+{
+    // An amount above the number of distinct words places the largest words
+    // a second time: the fitted size must leave room for them too, so about
+    // as large a share of the words finds a place as with each word once.
+    setText(zipfText(60));
+    useMask(discMask(877, 618, 0.95));
+    q().IncreaseAmount.setChecked(true);
+    q().AmountBar.setMax(120);
+    fill(true, false, false);
+    q().AmountBar.setPosition(60);
+    start();
+    const double onceShare = q().PlacedCount / 60.0;
+    q().AmountBar.setPosition(120);
+    start();
+    ASSERT_EQ(q().WordAmount, 120);
+    EXPECT_GE(q().PlacedCount / 120.0, 0.8 * onceShare) << q().PlacedCount << " of 120 placed";
 }
 
 TEST_F(ShapeFillTest, SearchTheWholeShapeReachesBandsBeyondTheLargestRing)

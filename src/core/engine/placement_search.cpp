@@ -34,7 +34,8 @@ constexpr int kPassLimit = 15;
 // order (the smaller ones) are scattered over the shape.
 constexpr double kScatterFrom = 0.6;
 // The step after a first pass whose size fitted to the shape left words out:
-// that estimate comes out 5 to 10 per cent too large when it fails.
+// when that estimate fails, it is about a tenth too large (6 to 13 per cent
+// over many shapes, amounts and canvas sizes).
 constexpr double kFittedSizeRetry = 0.91;
 constexpr int kOptimNone = 0;
 constexpr int kOptimForce = 2;
@@ -377,6 +378,19 @@ int NextPassBaseFontSize(int base, int wordAmount, int placedInPass, double larg
     return std::max(roundEven(static_cast<double>(static_cast<float>(base) * factor)), std::min(base, 12));
 }
 
+std::optional<int> FurtherPassBaseFontSize(int base, int wordAmount, int placedInPass, bool fitted, int pass)
+{
+    // A size fitted to the shape that proved too large is off by its
+    // estimate's usual error, not by one step.
+    const double largestFactor = fitted && pass == 0 ? kFittedSizeRetry : 0.975;
+    const int next = NextPassBaseFontSize(base, wordAmount, placedInPass, largestFactor);
+    // A fitted size may already lie below the floor: a pass at the same size
+    // would only repeat this one.
+    if (fitted && next == base)
+        return std::nullopt;
+    return next;
+}
+
 QString PlacedWordsText(int placed, int amount)
 {
     const int percent = amount > 0 ? roundEven(100.0 * placed / amount) : 0;
@@ -609,11 +623,11 @@ void PlaceWords(Quillmark& q)
         }
         if (cancelled || !failure || rs.optim != kOptimForce)
             break;
+        const std::optional<int> next = FurtherPassBaseFontSize(q.BaseFontSize, q.WordAmount, placedInPass, fit, pass);
+        if (!next)
+            break;
         ++pass;
-        // A size fitted to the shape that proved too large is off by its
-        // estimate's usual error, not by one step.
-        const double largestFactor = fit && pass == 1 ? kFittedSizeRetry : 0.975;
-        q.BaseFontSize = NextPassBaseFontSize(q.BaseFontSize, q.WordAmount, placedInPass, largestFactor);
+        q.BaseFontSize = *next;
         showPlacedCount(q, placedInPass);
     }
     q.BentCharTotal = q.BentCharCount;

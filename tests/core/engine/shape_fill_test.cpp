@@ -121,6 +121,32 @@ TEST(NextPassBase, LowersByThePlacedShareDownToTwelveAndNeverRaises)
     EXPECT_EQ(NextPassBaseFontSize(56, 100, 80, 0.91), 50);  // 80 / 90: 49.8
 }
 
+TEST(FurtherPassBase, AFittedSizeStepsByItsErrorOnceAndStopsWhereItCannotGoLower)
+{
+    struct Case {
+        int base;
+        int amount;
+        int placed;
+        bool fitted;
+        int pass;
+        std::optional<int> next;
+    };
+    const Case cases[] = {
+        {32, 300, 290, true, 0, 29},            // after the first pass: 0.91
+        {29, 300, 290, true, 1, 28},            // then 0.975 steps
+        {32, 300, 290, false, 0, 31},           // not fitted: 0.975 from the first pass on
+        {56, 100, 80, true, 0, 50},             // the placed share is steeper than 0.91
+        {10, 984, 890, true, 0, std::nullopt},  // fitted below the floor: a further pass would repeat
+        {12, 984, 890, true, 3, std::nullopt},  // at the floor
+        {10, 984, 890, false, 0, 10},           // not fitted: passes go on at the floor, as they always did
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.base << " " << c.placed << "/" << c.amount << " fitted " << c.fitted
+                                        << " pass " << c.pass);
+        EXPECT_EQ(FurtherPassBaseFontSize(c.base, c.amount, c.placed, c.fitted, c.pass), c.next);
+    }
+}
+
 TEST_F(ShapeFillTest, FitToShapeGrowsFewWordsToTheShape)
 {
     // The whole shape is searched in both runs: the spiral's steps grow with

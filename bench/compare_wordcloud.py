@@ -17,7 +17,11 @@ machine the processor time is the steadier figure. Side-by-side pictures go
 to the output folder.
 
 Usage: compare_wordcloud.py --cli QUILLMARK_CLI --text TEXT --out FOLDER
-                            [--words 300] [--masks Heart,Moon,Star] [--runs 3]
+                            [--words 300] [--masks Heart,Moon,Star] [--runs 3] [--seeds 1]
+
+With --seeds N both programs also draw with seeds 2..N (Quillmark's --seed,
+wordcloud's random_state), and the table adds the means over seeds 1..N: one
+seed's coverage varies by about a hundredth from seed to seed.
 """
 
 import argparse
@@ -72,7 +76,7 @@ WORDCLOUD_RUN = r"""
 import sys, numpy as np
 from PIL import Image
 from wordcloud import WordCloud
-freq_file, mask_file, width, height, out = sys.argv[1:]
+freq_file, mask_file, width, height, out, seed = sys.argv[1:]
 freqs = {}
 for line in open(freq_file, encoding="utf-8"):
     word, count = line.rstrip("\n").rsplit(":", 1)
@@ -80,7 +84,7 @@ for line in open(freq_file, encoding="utf-8"):
 grey = np.array(Image.open(mask_file).convert("RGB").resize((int(width), int(height)), Image.NEAREST))[:, :, 0]
 mask = np.where(grey >= 186, 0, 255).astype(np.uint8)  # wordcloud draws where the mask is not white
 cloud = WordCloud(width=int(width), height=int(height), mask=mask, background_color="white",
-                  max_words=len(freqs), random_state=1).generate_from_frequencies(freqs)
+                  max_words=len(freqs), random_state=int(seed)).generate_from_frequencies(freqs)
 cloud.to_file(out)
 print(len(cloud.layout_))
 """
@@ -110,6 +114,8 @@ def main():
     parser.add_argument("--words", type=int, default=300)
     parser.add_argument("--masks", default="Heart,Moon,Star")
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--seeds", type=int, default=1,
+                        help="seeds 1..N of both programs; placed and coverage are the means over them")
     parser.add_argument("--set", action="append", default=[], metavar="CONTROL=VALUE",
                         help="a setting for Quillmark's renders, after the amount (may be repeated)")
     args = parser.parse_args()
@@ -139,30 +145,43 @@ def main():
         theirs = "%s/wordcloud_%s.png" % (work, name)
         mask_file = "%s/data/Masks/m_%s.jpg" % (work, name)
         q_time = w_time = q_cpu = w_cpu = float("inf")
-        for _ in range(args.runs):
-            _, t, cpu = run_timed([args.cli, "render", "--text", freq_file, "--mask", name, "--seed", "1", "--quiet",
-                                   "--set", "AmountBar=%d" % args.words]
-                                  + [a for setting in args.set for a in ("--set", setting)]
-                                  + ["--out", ours, "--words-out", placed_list],
-                                  env)
-            q_time, q_cpu = min(q_time, t), min(q_cpu, cpu)
-        with open(placed_list, encoding="utf-8") as f:
-            q_placed = sum(1 for line in f if line.strip()) - 1  # a header line
-        width, height = Image.open(ours).size
-        for _ in range(args.runs):
-            out, t, cpu = run_timed(["/usr/bin/python3", "-c", WORDCLOUD_RUN, freq_file, mask_file, str(width),
-                                     str(height), theirs], env)
-            w_time, w_cpu = min(w_time, t), min(w_cpu, cpu)
-        w_placed = int(out.strip().splitlines()[-1])
-        shape = shape_of(mask_file, (width, height))
-        rows.append((name, "Quillmark", q_placed, coverage(ours, shape), q_time, q_cpu))
-        rows.append((name, "wordcloud", w_placed, coverage(theirs, shape), w_time, w_cpu))
+        q_placed, w_placed, q_cover, w_cover = [], [], [], []
+        # Seed 1 last, so that its pictures stay for the side-by-side sheet.
+        for seed in list(range(2, args.seeds + 1)) + [1]:
+            for _ in range(args.runs if seed == 1 else 1):
+                _, t, cpu = run_timed([args.cli, "render", "--text", freq_file, "--mask", name, "--seed", str(seed),
+                                       "--quiet", "--set", "AmountBar=%d" % args.words]
+                                      + [a for setting in args.set for a in ("--set", setting)]
+                                      + ["--out", ours, "--words-out", placed_list],
+                                      env)
+                if seed == 1:
+                    q_time, q_cpu = min(q_time, t), min(q_cpu, cpu)
+            with open(placed_list, encoding="utf-8") as f:
+                q_placed.append(sum(1 for line in f if line.strip()) - 1)  # a header line
+            width, height = Image.open(ours).size
+            for _ in range(args.runs if seed == 1 else 1):
+                out, t, cpu = run_timed(["/usr/bin/python3", "-c", WORDCLOUD_RUN, freq_file, mask_file, str(width),
+                                         str(height), theirs, str(seed)], env)
+                if seed == 1:
+                    w_time, w_cpu = min(w_time, t), min(w_cpu, cpu)
+            w_placed.append(int(out.strip().splitlines()[-1]))
+            shape = shape_of(mask_file, (width, height))
+            q_cover.append(coverage(ours, shape))
+            w_cover.append(coverage(theirs, shape))
+        rows.append((name, "Quillmark", q_placed, q_cover, q_time, q_cpu))
+        rows.append((name, "wordcloud", w_placed, w_cover, w_time, w_cpu))
+        q_placed, w_placed = q_placed[-1], w_placed[-1]
         side_by_side(ours, theirs, ("Quillmark: %d words" % q_placed, "wordcloud: %d words" % w_placed),
                      "%s/%s.png" % (args.out, name.lower()))
 
     table = ["%-8s %-10s %7s %9s %8s %8s" % ("mask", "program", "placed", "coverage", "wall s", "cpu s")]
+    if args.seeds > 1:
+        table[0] += "   seeds 1-%d: placed, coverage mean (lowest)" % args.seeds
     for name, program, placed, cover, seconds, cpu in rows:
-        table.append("%-8s %-10s %4d/%-3d %9.3f %8.2f %8.2f" % (name, program, placed, args.words, cover, seconds, cpu))
+        line = "%-8s %-10s %4d/%-3d %9.3f %8.2f %8.2f" % (name, program, placed[-1], args.words, cover[-1], seconds, cpu)
+        if args.seeds > 1:
+            line += "   %6.1f %9.3f (%.3f)" % (sum(placed) / len(placed), sum(cover) / len(cover), min(cover))
+        table.append(line)
     print("\n".join(table))
     with open(args.out + "/table.txt", "w") as f:
         f.write("\n".join(table) + "\n")

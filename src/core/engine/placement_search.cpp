@@ -33,6 +33,10 @@ constexpr int kPassLimit = 15;
 // With the whole shape searched, the words after this share of the placement
 // order (the smaller ones) are scattered over the shape.
 constexpr double kScatterFrom = 0.6;
+// The step after a first pass whose size fitted to the shape left words out:
+// when that estimate fails, it is about a tenth too large (6 to 13 per cent
+// over many shapes, amounts and canvas sizes).
+constexpr double kFittedSizeRetry = 0.91;
 constexpr int kOptimNone = 0;
 constexpr int kOptimForce = 2;
 
@@ -366,12 +370,25 @@ private:
 
 } // namespace
 
-int NextPassBaseFontSize(int base, int wordAmount, int placedInPass)
+int NextPassBaseFontSize(int base, int wordAmount, int placedInPass, double largestFactor)
 {
     const double ratio = placedInPass / ((wordAmount + placedInPass) / 2.0);
-    const float factor = static_cast<float>(std::min(ratio, 0.975));
+    const float factor = static_cast<float>(std::min(ratio, largestFactor));
     // A first scaling may already have gone below the floor: it is not raised to it.
     return std::max(roundEven(static_cast<double>(static_cast<float>(base) * factor)), std::min(base, 12));
+}
+
+std::optional<int> FurtherPassBaseFontSize(int base, int wordAmount, int placedInPass, bool fitted, int pass)
+{
+    // A size fitted to the shape that proved too large is off by its
+    // estimate's usual error, not by one step.
+    const double largestFactor = fitted && pass == 0 ? kFittedSizeRetry : 0.975;
+    const int next = NextPassBaseFontSize(base, wordAmount, placedInPass, largestFactor);
+    // A fitted size may already lie below the floor: a pass at the same size
+    // would only repeat this one.
+    if (fitted && next == base)
+        return std::nullopt;
+    return next;
 }
 
 QString PlacedWordsText(int placed, int amount)
@@ -606,8 +623,11 @@ void PlaceWords(Quillmark& q)
         }
         if (cancelled || !failure || rs.optim != kOptimForce)
             break;
+        const std::optional<int> next = FurtherPassBaseFontSize(q.BaseFontSize, q.WordAmount, placedInPass, fit, pass);
+        if (!next)
+            break;
         ++pass;
-        q.BaseFontSize = NextPassBaseFontSize(q.BaseFontSize, q.WordAmount, placedInPass);
+        q.BaseFontSize = *next;
         showPlacedCount(q, placedInPass);
     }
     q.BentCharTotal = q.BentCharCount;

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace qm {
@@ -74,7 +75,12 @@ QString PlacedWordsText(int placed, int amount);
 
 // The base font size of the next "Force 100%" pass after a pass that placed
 // `placedInPass` of `wordAmount` words at `base`: lowered by the placed share,
-// down to 12 points, never above `base`.
-int NextPassBaseFontSize(int base, int wordAmount, int placedInPass);
+// at least by `largestFactor`, down to 12 points, never above `base`.
+int NextPassBaseFontSize(int base, int wordAmount, int placedInPass, double largestFactor = 0.975);
+
+// The base font size of the pass after "Force 100%" pass number `pass` (from
+// 0) left words out: NextPassBaseFontSize, with a larger first step when the
+// size was fitted to the shape; nothing when a fitted size cannot go lower.
+std::optional<int> FurtherPassBaseFontSize(int base, int wordAmount, int placedInPass, bool fitted, int pass);
 
 } // namespace qm

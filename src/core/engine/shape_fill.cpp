@@ -59,37 +59,48 @@ QSize longestFreeRuns(const Quillmark& q)
     return {across, tallest};
 }
 
-// The footprint area of the chosen words at the current base size, in square
-// pixels, drawn horizontally in the chosen font: the area they will cover.
-// Measured on a sample of the ranks when there are many words.
+// The words a run places, in placement order: with an amount above the number
+// of distinct words, the placement starts again from its first (largest) word,
+// so those words are placed twice.
+std::vector<int> placedWords(const Quillmark& q)
+{
+    const int cycle = std::min(q.UniqueWordCount, static_cast<int>(q.PlacementOrder.size()) - 1);
+    std::vector<int> words;
+    if (cycle <= 0)
+        return words;
+    words.reserve(static_cast<size_t>(std::max(0, q.WordAmount)));
+    for (int n = 0; n < q.WordAmount; ++n) {
+        const int i = q.PlacementOrder[static_cast<size_t>(n % cycle) + 1];
+        if (i > 0 && i < static_cast<int>(q.ChosenWords.size()) && !q.ChosenWords[static_cast<size_t>(i)].isEmpty())
+            words.push_back(i);
+    }
+    return words;
+}
+
+// The footprint area of the words a run places at the current base size, in
+// square pixels, drawn horizontally in the chosen font: the area they will
+// cover. Measured on a sample of them when there are many.
 double footprintArea(Quillmark& q)
 {
-    const int n = q.WordAmount;
-    const int stride = std::max(1, (n + kMeasuredWords - 1) / kMeasuredWords);
+    const std::vector<int> words = placedWords(q);
+    const size_t stride = std::max<size_t>(1, (words.size() + kMeasuredWords - 1) / kMeasuredWords);
     const int radius = FootprintBlurRadius(q.DensityBar.position(), q.CellSize, q.AntialiasFlag);
     const int font = q.FontsBox.itemIndex();
     std::vector<std::int32_t> scratch;
     double cells = 0;
     int measured = 0;
-    for (int i = 1; i <= n; i += stride) {
-        const QString word =
-            i < static_cast<int>(q.ChosenWords.size()) ? q.ChosenWords[static_cast<size_t>(i)] : QString();
-        if (word.isEmpty())
-            continue;
+    for (size_t k = 0; k < words.size(); k += stride) {
         q.WordFont = q.CanvasFont;
         q.WordFont.family = FontNameAt(q, font);
-        q.WordFont.sizePt = OrderingFontSize(q, i);
+        q.WordFont.sizePt = OrderingFontSize(q, words[k]);
         if (q.WordFont.sizePt <= 0)
             continue;
-        RenderWordBitmap(q, word, 0, font, Blur::Deferred);
+        RenderWordBitmap(q, q.ChosenWords[static_cast<size_t>(words[k])], 0, font, Blur::Deferred);
         cells += static_cast<double>(BuildBlurredFootprint(q.WordBitmap, q.CellSize, radius, scratch).size());
         ++measured;
     }
     q.WordBendOffset.reset();
-    const double words = std::count_if(q.ChosenWords.begin() + std::min<size_t>(1, q.ChosenWords.size()),
-                                       q.ChosenWords.begin() + std::min<size_t>(n + 1, q.ChosenWords.size()),
-                                       [](const QString& w) { return !w.isEmpty(); });
-    return measured > 0 ? cells * q.CellSize * q.CellSize * words / measured : 0.0;
+    return measured > 0 ? cells * q.CellSize * q.CellSize * static_cast<double>(words.size()) / measured : 0.0;
 }
 
 // The longest text box of the chosen words at the current base size, in pixels.

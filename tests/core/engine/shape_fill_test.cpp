@@ -116,6 +116,35 @@ TEST(NextPassBase, LowersByThePlacedShareDownToTwelveAndNeverRaises)
         EXPECT_EQ(NextPassBaseFontSize(c.base, c.amount, c.placed), c.next);
         EXPECT_LE(NextPassBaseFontSize(c.base, c.amount, c.placed), c.base);
     }
+    // A larger first step: the share still rules when it is steeper.
+    EXPECT_EQ(NextPassBaseFontSize(32, 300, 290, 0.91), 29); // 0.91: 29.1
+    EXPECT_EQ(NextPassBaseFontSize(56, 100, 80, 0.91), 50);  // 80 / 90: 49.8
+}
+
+TEST(FurtherPassBase, AFittedSizeStepsByItsErrorOnceAndStopsWhereItCannotGoLower)
+{
+    struct Case {
+        int base;
+        int amount;
+        int placed;
+        bool fitted;
+        int pass;
+        std::optional<int> next;
+    };
+    const Case cases[] = {
+        {32, 300, 290, true, 0, 29},            // after the first pass: 0.91
+        {29, 300, 290, true, 1, 28},            // then 0.975 steps
+        {32, 300, 290, false, 0, 31},           // not fitted: 0.975 from the first pass on
+        {56, 100, 80, true, 0, 50},             // the placed share is steeper than 0.91
+        {10, 984, 890, true, 0, std::nullopt},  // fitted below the floor: a further pass would repeat
+        {12, 984, 890, true, 3, std::nullopt},  // at the floor
+        {10, 984, 890, false, 0, 10},           // not fitted: passes go on at the floor, as they always did
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.base << " " << c.placed << "/" << c.amount << " fitted " << c.fitted
+                                        << " pass " << c.pass);
+        EXPECT_EQ(FurtherPassBaseFontSize(c.base, c.amount, c.placed, c.fitted, c.pass), c.next);
+    }
 }
 
 TEST_F(ShapeFillTest, FitToShapeGrowsFewWordsToTheShape)
@@ -176,6 +205,25 @@ TEST_F(ShapeFillTest, FitToShapeLetsManyLargeWordsFit)
     start();
     EXPECT_GT(q().PlacedCount, design);
     EXPECT_GT(q().PlacedCount, 200);
+}
+
+TEST_F(ShapeFillTest, FitToShapeLeavesRoomForWordsPlacedTwice)
+{
+    // An amount above the number of distinct words places the largest words
+    // a second time: the fitted size must leave room for them too, so about
+    // as large a share of the words finds a place as with each word once.
+    setText(zipfText(60));
+    useMask(discMask(877, 618, 0.95));
+    q().IncreaseAmount.setChecked(true);
+    q().AmountBar.setMax(120);
+    fill(true, false, false);
+    q().AmountBar.setPosition(60);
+    start();
+    const double onceShare = q().PlacedCount / 60.0;
+    q().AmountBar.setPosition(120);
+    start();
+    ASSERT_EQ(q().WordAmount, 120);
+    EXPECT_GE(q().PlacedCount / 120.0, 0.8 * onceShare) << q().PlacedCount << " of 120 placed";
 }
 
 TEST_F(ShapeFillTest, SearchTheWholeShapeReachesBandsBeyondTheLargestRing)

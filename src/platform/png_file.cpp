@@ -53,19 +53,35 @@ void appendBytes(png_structp png, png_bytep data, png_size_t length)
 
 void flushNothing(png_structp) {}
 
+// How many pixels of row `row` (`width` pixels of Bytes bytes) repeat the pixel on their left.
+template <int Bytes>
+long long repeatsInRow(const uchar* row, int width)
+{
+    long long repeats = 0;
+    for (int x = 1; x < width; ++x)
+        repeats += std::memcmp(row + x * Bytes, row + (x - 1) * Bytes, Bytes) == 0 ? 1 : 0;
+    return repeats;
+}
+
 // Whether at least half the pixels repeat the pixel on their left, as in a
 // picture of words on a plain ground. `rows` is RGB or RGBA, 8 bits a channel.
+// The rows are read until the answer is certain.
 bool mostlyFlat(const QImage& rows)
 {
-    const int bytesPerPixel = rows.depth() / 8;
-    const qsizetype rowBytes = static_cast<qsizetype>(rows.width()) * bytesPerPixel;
+    const long long pixels = static_cast<long long>(rows.width()) * rows.height();
     long long repeats = 0;
+    long long others = 0;
     for (int y = 0; y < rows.height(); ++y) {
         const uchar* row = rows.constScanLine(y);
-        for (qsizetype i = bytesPerPixel; i < rowBytes; i += bytesPerPixel)
-            repeats += std::memcmp(row + i, row + i - bytesPerPixel, static_cast<size_t>(bytesPerPixel)) == 0 ? 1 : 0;
+        const long long r = rows.depth() == 32 ? repeatsInRow<4>(row, rows.width()) : repeatsInRow<3>(row, rows.width());
+        repeats += r;
+        others += rows.width() - r;
+        if (2 * repeats >= pixels)
+            return true;
+        if (2 * others > pixels)
+            return false;
     }
-    return 2 * repeats >= static_cast<long long>(rows.width()) * rows.height();
+    return 2 * repeats >= pixels;
 }
 
 // Level of the deflate compression of mostly flat pictures.

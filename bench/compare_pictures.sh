@@ -4,7 +4,8 @@
 # and no mask; smoothed and plain letters; bent words; a transparent PNG) with
 # each program, in fresh data folders, and compares the pictures pixel by
 # pixel with ImageMagick (`compare -metric AE`: the number of pixels that
-# differ). For speed work that must leave the pictures as they are.
+# differ) and the placed words (--words-out) byte by byte. For speed work
+# that must leave the pictures as they are.
 #
 # Usage: bench/compare_pictures.sh CLI_A CLI_B [TEXT]
 #   TEXT  default: the novel-sized text bench/d3cloud/long_text.js makes
@@ -45,18 +46,20 @@ render_all() {
   "$cli" words "$text" --yes --chosen 1 >/dev/null # the first start lays down the data folder
   for c in "${cases[@]}"; do
     # shellcheck disable=SC2086 # the settings are words
-    "$cli" render --text "$text" --quiet --out "$out/${c%%|*}.png" ${c#*|} >/dev/null
+    "$cli" render --text "$text" --quiet --out "$out/${c%%|*}.png" --words-out "$out/${c%%|*}.tsv" ${c#*|} >/dev/null
   done
 }
 render_all "$a" "$work/a"
 render_all "$b" "$work/b"
 status=0
-printf '%-24s %10s %12s %12s\n' case "pixels off" "bytes A" "bytes B"
+printf '%-24s %10s %12s %12s  %s\n' case "pixels off" "bytes A" "bytes B" "placed words"
 for c in "${cases[@]}"; do
   name=${c%%|*}
   diff=$(compare -metric AE "$work/a/$name.png" "$work/b/$name.png" null: 2>&1 || true)
-  [[ "$diff" == "0" ]] || status=1
-  printf '%-24s %10s %12s %12s\n' "$name" "$diff" "$(stat -c %s "$work/a/$name.png")" \
-    "$(stat -c %s "$work/b/$name.png")"
+  words=same
+  cmp -s "$work/a/$name.tsv" "$work/b/$name.tsv" || words=differ
+  [[ "$diff" == "0" && "$words" == same ]] || status=1
+  printf '%-24s %10s %12s %12s  %s\n' "$name" "$diff" "$(stat -c %s "$work/a/$name.png")" \
+    "$(stat -c %s "$work/b/$name.png")" "$words"
 done
 exit $status

@@ -384,11 +384,14 @@ std::optional<int> FurtherPassBaseFontSize(int base, int wordAmount, int placedI
     // estimate's usual error, not by one step.
     const double largestFactor = fitted && pass == 0 ? kFittedSizeRetry : 0.975;
     const int next = NextPassBaseFontSize(base, wordAmount, placedInPass, largestFactor);
-    // A fitted size may already lie below the floor: a pass at the same size
-    // would only repeat this one.
-    if (fitted && next == base)
+    if (!fitted || next < base)
+        return next;
+    // Below 20 points a step of 0.975 rounds back to the same size: a point
+    // less then. At the floor (or a fitted size below it) a pass at the same
+    // size would only repeat this one.
+    if (base <= 12)
         return std::nullopt;
-    return next;
+    return base - 1;
 }
 
 QString PlacedWordsText(int placed, int amount)

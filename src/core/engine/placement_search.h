@@ -79,8 +79,9 @@ QString PlacedWordsText(int placed, int amount);
 int NextPassBaseFontSize(int base, int wordAmount, int placedInPass, double largestFactor = 0.975);
 
 // The base font size of the pass after "Force 100%" pass number `pass` (from
-// 0) left words out: NextPassBaseFontSize, with a larger first step when the
-// size was fitted to the shape; nothing when a fitted size cannot go lower.
+// 0) left words out: NextPassBaseFontSize, but with a size fitted to the
+// shape a larger first step, at least a point a pass, and nothing when the
+// size cannot go lower.
 std::optional<int> FurtherPassBaseFontSize(int base, int wordAmount, int placedInPass, bool fitted, int pass);
 
 } // namespace qm

@@ -121,7 +121,7 @@ TEST(NextPassBase, LowersByThePlacedShareDownToTwelveAndNeverRaises)
     EXPECT_EQ(NextPassBaseFontSize(56, 100, 80, 0.91), 50);  // 80 / 90: 49.8
 }
 
-TEST(FurtherPassBase, AFittedSizeStepsByItsErrorOnceAndStopsWhereItCannotGoLower)
+TEST(FurtherPassBase, AFittedSizeStepsByItsErrorOnceThenAtLeastAPointAndStopsAtTheFloor)
 {
     struct Case {
         int base;
@@ -136,6 +136,8 @@ TEST(FurtherPassBase, AFittedSizeStepsByItsErrorOnceAndStopsWhereItCannotGoLower
         {29, 300, 290, true, 1, 28},            // then 0.975 steps
         {32, 300, 290, false, 0, 31},           // not fitted: 0.975 from the first pass on
         {56, 100, 80, true, 0, 50},             // the placed share is steeper than 0.91
+        {15, 300, 296, true, 2, 14},            // 14.6 rounds back to 15: a point less
+        {15, 300, 296, false, 2, 15},           // not fitted: the same size again, as it always was
         {10, 984, 890, true, 0, std::nullopt},  // fitted below the floor: a further pass would repeat
         {12, 984, 890, true, 3, std::nullopt},  // at the floor
         {10, 984, 890, false, 0, 10},           // not fitted: passes go on at the floor, as they always did

@@ -54,8 +54,7 @@ void appendBytes(png_structp png, png_bytep data, png_size_t length)
 void flushNothing(png_structp) {}
 
 // How many pixels of row `row` (`width` pixels of Bytes bytes) repeat the pixel on their left.
-template <int Bytes>
-long long repeatsInRow(const uchar* row, int width)
+template <int Bytes> long long repeatsInRow(const uchar* row, int width)
 {
     long long repeats = 0;
     for (int x = 1; x < width; ++x)
@@ -73,7 +72,8 @@ bool mostlyFlat(const QImage& rows)
     long long others = 0;
     for (int y = 0; y < rows.height(); ++y) {
         const uchar* row = rows.constScanLine(y);
-        const long long r = rows.depth() == 32 ? repeatsInRow<4>(row, rows.width()) : repeatsInRow<3>(row, rows.width());
+        const long long r =
+            rows.depth() == 32 ? repeatsInRow<4>(row, rows.width()) : repeatsInRow<3>(row, rows.width());
         repeats += r;
         others += rows.width() - r;
         if (2 * repeats >= pixels)
@@ -107,10 +107,10 @@ bool runWriter(PngWriter& writer, const QImage& rows, const PngOptions& options)
         const png_uint_32 ppm = pixelsPerMetreFromDpi(options.dpi);
         png_set_pHYs(writer.png, writer.info, ppm, ppm, PNG_RESOLUTION_METER);
     }
-    // Plain ground and solid letters compress best unfiltered, and a lower
-    // level loses little on them: smaller files in a third of the time of
-    // libpng's default (every row filter tried, level 6). Photographs keep
-    // the default, which suits them.
+    // Words on a plain ground are written unfiltered at a lower level, in a
+    // third of the time of libpng's default (every row filter tried, level
+    // 6): smoothed letters give smaller files that way, plain ones about a
+    // fifth larger. Photographs keep the default, which suits them.
     if (mostlyFlat(rows)) {
         png_set_filter(writer.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
         png_set_compression_level(writer.png, kFlatCompressionLevel);

@@ -84,7 +84,8 @@ QImage flatPicture(int width, int height, bool withAlpha)
             for (int x = left; x < left + 19; ++x) {
                 const QRgb ink = inks[block % 3];
                 const int edge = x == left || y == top ? 2 : 1; // a softened first row and column
-                image.setPixel(x, y, qRgba(qRed(ink) / edge, qGreen(ink) / edge, qBlue(ink), withAlpha ? 255 / edge : 255));
+                image.setPixel(x, y,
+                               qRgba(qRed(ink) / edge, qGreen(ink) / edge, qBlue(ink), withAlpha ? 255 / edge : 255));
             }
     }
     return image;

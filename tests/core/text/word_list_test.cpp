@@ -231,8 +231,8 @@ TEST_F(WordList, NumericColumnsSortAsTheirEightDigitText)
     // text among the others, as the column always did; rows with equal
     // numbers, unreadable ones counting 0, keep their order.
     Grid& g = q().FreqGrid;
-    const QStringList counts = {"7",   "123456789", "99999999", "0",  "x",   "100000000",
-                                "-4",  "7",         "12",       "900000000", "1000000000", "99999999"};
+    const QStringList counts = {"7",  "123456789", "99999999", "0",         "x",          "100000000",
+                                "-4", "7",         "12",       "900000000", "1000000000", "99999999"};
     g.setRowCount(int(counts.size()) + 1);
     for (int i = 0; i < counts.size(); ++i)
         g.setRow(i + 1, {QString::number(i + 1), QStringLiteral("w%1").arg(i), QStringLiteral("2"), counts[i]});
@@ -256,7 +256,8 @@ TEST_F(WordList, FrequencyLineHelpers)
     EXPECT_EQ(frequencyLine(-3, QStringLiteral("x")), QStringLiteral("00000000 x"));
     EXPECT_EQ(frequencyLine(2000000000, QStringLiteral("x")), QStringLiteral("99999999 x"));
     EXPECT_EQ(frequencyLine(90817, QString()), QStringLiteral("00090817 "));
-    EXPECT_EQ(frequencyLine(5, QStringLiteral("\u00e9t\u00e9 \U0001F600")), QStringLiteral("00000005 \u00e9t\u00e9 \U0001F600"));
+    EXPECT_EQ(frequencyLine(5, QStringLiteral("\u00e9t\u00e9 \U0001F600")),
+              QStringLiteral("00000005 \u00e9t\u00e9 \U0001F600"));
     EXPECT_EQ(frequencyLineCount(QStringLiteral("00000045 apple")), 45);
     EXPECT_EQ(frequencyLineWord(QStringLiteral("00000045 apple pie")), QStringLiteral("apple pie"));
 }

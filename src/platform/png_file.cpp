@@ -53,6 +53,40 @@ void appendBytes(png_structp png, png_bytep data, png_size_t length)
 
 void flushNothing(png_structp) {}
 
+// How many pixels of row `row` (`width` pixels of Bytes bytes) repeat the pixel on their left.
+template <int Bytes> long long repeatsInRow(const uchar* row, int width)
+{
+    long long repeats = 0;
+    for (int x = 1; x < width; ++x)
+        repeats += std::memcmp(row + x * Bytes, row + (x - 1) * Bytes, Bytes) == 0 ? 1 : 0;
+    return repeats;
+}
+
+// Whether at least half the pixels repeat the pixel on their left, as in a
+// picture of words on a plain ground. `rows` is RGB or RGBA, 8 bits a channel.
+// The rows are read until the answer is certain.
+bool mostlyFlat(const QImage& rows)
+{
+    const long long pixels = static_cast<long long>(rows.width()) * rows.height();
+    long long repeats = 0;
+    long long others = 0;
+    for (int y = 0; y < rows.height(); ++y) {
+        const uchar* row = rows.constScanLine(y);
+        const long long r =
+            rows.depth() == 32 ? repeatsInRow<4>(row, rows.width()) : repeatsInRow<3>(row, rows.width());
+        repeats += r;
+        others += rows.width() - r;
+        if (2 * repeats >= pixels)
+            return true;
+        if (2 * others > pixels)
+            return false;
+    }
+    return 2 * repeats >= pixels;
+}
+
+// Level of the deflate compression of mostly flat pictures.
+constexpr int kFlatCompressionLevel = 3;
+
 // `rows` holds the picture in the byte order libpng writes: RGB or RGBA.
 bool runWriter(PngWriter& writer, const QImage& rows, const PngOptions& options)
 {
@@ -72,6 +106,14 @@ bool runWriter(PngWriter& writer, const QImage& rows, const PngOptions& options)
     if (options.dpi > 0) {
         const png_uint_32 ppm = pixelsPerMetreFromDpi(options.dpi);
         png_set_pHYs(writer.png, writer.info, ppm, ppm, PNG_RESOLUTION_METER);
+    }
+    // Words on a plain ground are written unfiltered at a lower level, in a
+    // third of the time of libpng's default (every row filter tried, level
+    // 6): smoothed letters give smaller files that way, plain ones about a
+    // fifth larger. Photographs keep the default, which suits them.
+    if (mostlyFlat(rows)) {
+        png_set_filter(writer.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_set_compression_level(writer.png, kFlatCompressionLevel);
     }
     png_write_info(writer.png, writer.info);
     for (int y = 0; y < rows.height(); ++y)

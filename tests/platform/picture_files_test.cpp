@@ -70,6 +70,41 @@ TEST(PictureFiles, PngRoundTripIsExactForRgbAndRgba)
     EXPECT_TRUE(samePixels(rgba.image, translucent));
 }
 
+// Words on a plain ground: a dark sheet with solid blocks in a few colours,
+// their edges softened as smoothed letters are.
+QImage flatPicture(int width, int height, bool withAlpha)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(withAlpha ? qRgba(0, 0, 0, 0) : qRgb(0, 0, 0));
+    const QRgb inks[] = {qRgb(200, 30, 60), qRgb(20, 180, 90), qRgb(250, 240, 10)};
+    for (int block = 0; block < 12; ++block) {
+        const int left = (block * 37) % (width - 20);
+        const int top = (block * 23) % (height - 10);
+        for (int y = top; y < top + 9; ++y)
+            for (int x = left; x < left + 19; ++x) {
+                const QRgb ink = inks[block % 3];
+                const int edge = x == left || y == top ? 2 : 1; // a softened first row and column
+                image.setPixel(x, y,
+                               qRgba(qRed(ink) / edge, qGreen(ink) / edge, qBlue(ink), withAlpha ? 255 / edge : 255));
+            }
+    }
+    return image;
+}
+
+TEST(PictureFiles, PngRoundTripIsExactForPlainGroundPictures)
+{
+    // Such pictures take another way through the writer than photographs do.
+    for (const bool alpha : {false, true}) {
+        const QImage picture = flatPicture(120, 80, alpha);
+        const PngOptions options{alpha ? PngAlpha::Keep : PngAlpha::Opaque, 150};
+        const PictureData back = decodePng(encodePng(picture, options).bytes, "flat.png");
+        ASSERT_TRUE(back.ok()) << back.error.toStdString();
+        EXPECT_EQ(back.hasAlpha, alpha);
+        EXPECT_TRUE(samePixels(back.image, picture)) << "alpha " << alpha;
+        EXPECT_EQ(back.dpiX, 150);
+    }
+}
+
 TEST(PictureFiles, OpaquePngDropsAlpha)
 {
     const PictureData back = decodePng(encodePng(testPicture(10, 10, true), PngOptions{}).bytes, "a.png");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace qm {
 
@@ -23,6 +24,21 @@ inline std::uint64_t bitsFrom(const std::uint64_t* row, int words, int offset)
     if (shift != 0 && word + 1 < words)
         v |= row[word + 1] << (64 - shift);
     return v;
+}
+
+// Bit b set when cell b of the eight cells from `cells` is free (0): the
+// eight bytes are tested at once, each byte's top bit marking a nonzero byte,
+// and the multiplication gathers the eight marks into one byte.
+std::uint64_t freeBitsOfEight(const std::uint8_t* cells)
+{
+    static_assert(std::endian::native == std::endian::little, "the first cell must land in the lowest byte");
+    std::uint64_t v;
+    std::memcpy(&v, cells, 8);
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t kTops = 0x8080808080808080ULL;
+    const std::uint64_t nonzero = (v | ((v & kLow7) + kLow7)) & kTops;
+    const std::uint64_t zero = ~nonzero & kTops;
+    return ((zero >> 7) * 0x0102040810204080ULL) >> 56;
 }
 
 } // namespace
@@ -96,7 +112,10 @@ void FreeRectIndex::refreshRows(const std::vector<std::uint8_t>& cells, int firs
             const std::uint8_t* word = src + static_cast<size_t>(i) * 64;
             const int n = std::min(64, m_width - i * 64);
             std::uint64_t bits = 0;
-            for (int b = 0; b < n; ++b)
+            int b = 0;
+            for (; b + 8 <= n; b += 8)
+                bits |= freeBitsOfEight(word + b) << b;
+            for (; b < n; ++b)
                 bits |= static_cast<std::uint64_t>(word[b] == 0) << b;
             row[i] = bits;
         }

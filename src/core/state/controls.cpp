@@ -503,14 +503,12 @@ Grid::Grid(ControlRegistry& owner, const char* name, int columns, int rows) : Co
 void Grid::setRowCount(int rows)
 {
     rows = std::max(rows, 0);
-    const size_t old = m_cells.size();
-    m_cells.resize(static_cast<size_t>(rows));
-    for (size_t r = old; r < m_cells.size(); ++r) {
-        QStringList blank;
-        for (int c = 0; c < m_columns; ++c)
-            blank.append(QString());
-        m_cells[r] = blank;
-    }
+    // New rows share one blank row until a cell of theirs is set: a word list
+    // of a book adds thousands at once.
+    QStringList blank;
+    for (int c = 0; c < m_columns; ++c)
+        blank.append(QString());
+    m_cells.resize(static_cast<size_t>(rows), blank);
 }
 
 QString Grid::cell(int column, int row) const

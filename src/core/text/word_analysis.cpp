@@ -58,6 +58,17 @@ void showLineProgress(Quillmark& q, qsizetype lineNumber, qsizetype lineCount)
         ShowProgress(q, roundEven(double(lineNumber) / double(lineCount) * 100.0));
 }
 
+// Whether `line` holds two blanks in a row; a plain scan, as QString's
+// search for a text costs several times as much on the short lines of a book.
+bool hasDoubleBlank(const QString& line)
+{
+    const QChar* p = line.constData();
+    for (qsizetype i = 1; i < line.size(); ++i)
+        if (p[i] == u' ' && p[i - 1] == u' ')
+            return true;
+    return false;
+}
+
 // Replaces every special character by a blank, in the whole text. A line
 // without one is left alone, so it stays shared with OriginalLines.
 void blankSpecialCharacters(Quillmark& q)
@@ -201,7 +212,7 @@ void PrepareSourceLines(Quillmark& q)
     // Lines are changed only where they hold double blanks, so that the
     // others stay shared with OriginalLines.
     for (qsizetype f = 0; f < q.SourceLines.size(); ++f)
-        if (std::as_const(q.SourceLines)[f].contains(QStringLiteral("  ")))
+        if (hasDoubleBlank(std::as_const(q.SourceLines)[f]))
             q.SourceLines[f].replace(QStringLiteral("  "), QStringLiteral(" "));
 }
 

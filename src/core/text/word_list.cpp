@@ -9,6 +9,7 @@
 #include "platform/rounding.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace qm {
 
@@ -19,6 +20,16 @@ constexpr int kMaxLineCount = 99999999; // the largest count that fits eight dig
 bool listLess(const QString& a, const QString& b)
 {
     return compareListText(a, b) < 0;
+}
+
+// The order of the grid's number columns: numbers as eight digits with
+// leading zeros, compared as text, which is numeric order up to eight digits.
+bool numberColumnLess(int a, int b)
+{
+    if (a <= kMaxLineCount && b <= kMaxLineCount)
+        return a < b;
+    const auto digits = [](int n) { return QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0')); };
+    return compareListText(digits(a), digits(b)) < 0;
 }
 
 void sortList(QStringList& list)
@@ -239,8 +250,16 @@ void fillOverviewGrid(Quillmark& q)
 
 QString frequencyLine(int count, const QString& word)
 {
-    const int clamped = std::clamp(count, 0, kMaxLineCount);
-    return QStringLiteral("%1 ").arg(clamped, 8, 10, QLatin1Char('0')) + word;
+    // Written digit by digit: a list holds a line for every distinct word of
+    // a book, and QString::arg costs more than the counting of the words.
+    int rest = std::clamp(count, 0, kMaxLineCount);
+    QString line(9 + word.size(), Qt::Uninitialized);
+    QChar* out = line.data();
+    for (int i = 7; i >= 0; --i, rest /= 10)
+        out[i] = QChar(static_cast<char16_t>(u'0' + rest % 10));
+    out[8] = u' ';
+    std::copy(word.cbegin(), word.cend(), out + 9);
+    return line;
 }
 
 int frequencyLineCount(const QString& line)
@@ -317,38 +336,58 @@ void FillFrequencyGrid(Quillmark& q)
     Grid& grid = q.FreqGrid;
     grid.setRowCount(q.UniqueWordCount + 1);
     grid.setRow(0, {QStringLiteral("nr."), q.lang.interface(233), QStringLiteral("len"), q.lang.interface(79)});
-    const int rows = std::min<int>(q.UniqueWordCount, static_cast<int>(q.FrequencyList.size()));
-    for (int i = 1; i <= rows; ++i) {
-        const QString& line = q.FrequencyList[i - 1];
-        const QString word = frequencyLineWord(line);
-        grid.setRow(
-            i, {QString::number(i), word, QString::number(word.size()), QString::number(frequencyLineCount(line))});
+    if (grid.rowCount() < 2)
+        return;
+    // The rows go straight into the order a sort by the length column gives,
+    // shortest first and otherwise in the list's order: a book has thousands
+    // of them. Rows past the list stay empty and count length 0.
+    const int rows = grid.rowCount() - 1;
+    const int filled = std::min<int>(rows, static_cast<int>(q.FrequencyList.size()));
+    std::vector<int> lengths(static_cast<size_t>(rows), 0);
+    for (int i = 0; i < filled; ++i)
+        lengths[static_cast<size_t>(i)] = static_cast<int>(std::max<qsizetype>(q.FrequencyList[i].size() - 9, 0));
+    std::vector<int> order(static_cast<size_t>(rows));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&lengths](int a, int b) {
+        return numberColumnLess(lengths[static_cast<size_t>(a)], lengths[static_cast<size_t>(b)]);
+    });
+    for (int r = 1; r <= rows; ++r) {
+        const int i = order[static_cast<size_t>(r - 1)];
+        if (i >= filled) {
+            grid.setRow(r, {QString::number(r), QString(), QString(), QString()});
+            continue;
+        }
+        const QString& line = q.FrequencyList[i];
+        grid.setRow(r, {QString::number(r), frequencyLineWord(line), QString::number(lengths[static_cast<size_t>(i)]),
+                        QString::number(frequencyLineCount(line))});
     }
-    SortGridByColumn(grid, 2);
+    grid.notifyChanged();
 }
 
 void SortGridByColumn(Grid& grid, int column)
 {
     if (column < 1 || column >= grid.columnCount() || grid.rowCount() < 2)
         return;
+    // The word column sorts as text, the others by their numbers.
     struct Row {
-        QString key;
+        QString text;
+        int number;
         QStringList cells;
     };
     std::vector<Row> rows;
     rows.reserve(static_cast<size_t>(grid.rowCount() - 1));
     for (int r = 1; r < grid.rowCount(); ++r) {
-        const QString cell = grid.cell(column, r);
+        QString cell = grid.cell(column, r);
         int v = 0;
-        QString key = column == 1 ? cell
-                                  : QStringLiteral("%1").arg(parseWholeNumber(cell, &v) ? std::max(v, 0) : 0, 8, 10,
-                                                             QLatin1Char('0'));
-        rows.push_back({std::move(key), grid.row(r)});
+        const int number = column == 1 ? 0 : parseWholeNumber(cell, &v) ? std::max(v, 0) : 0;
+        rows.push_back({column == 1 ? std::move(cell) : QString(), number, grid.row(r)});
     }
+    const auto less = [column](const Row& a, const Row& b) {
+        return column == 1 ? compareListText(a.text, b.text) < 0 : numberColumnLess(a.number, b.number);
+    };
     // A stable sort: rows with equal keys keep their order, so sorting twice by
     // the same column gives the same order.
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const Row& a, const Row& b) { return compareListText(a.key, b.key) < 0; });
+    std::stable_sort(rows.begin(), rows.end(), less);
     for (size_t i = 0; i < rows.size(); ++i) {
         QStringList cells = rows[i].cells;
         if (!cells.isEmpty())

@@ -67,6 +67,25 @@ TEST(FreeRectIndex, FindsEveryFreeRectangleAsALookAtEveryCellDoes)
 
 // Places drawn by number: the k-th place is the k-th that a look at every
 // cell finds, whether or not the places were counted within the same limits.
+TEST(FreeRectIndex, ReadsRowsOfEveryWidth)
+{
+    // Rows are read eight cells at a time with the rest one by one: widths
+    // around every multiple of eight and of 64, blocked cells at any place.
+    unsigned seed = 11;
+    for (int width = 1; width <= 140; ++width) {
+        SCOPED_TRACE(width);
+        const int height = 3;
+        const std::vector<std::uint8_t> cells = randomCells(width, height, 0.3, seed++);
+        FreeRectIndex index;
+        index.rebuild(cells, width, height);
+        const QRect all(0, 0, width, height);
+        for (const QSize size : {QSize(1, 1), QSize(3, 1), QSize(9, 2)})
+            EXPECT_EQ(index.freePlaces(size.width(), size.height(), 0, width - 1, 0, height - 1),
+                      bruteFreePlaces(cells, width, height, size.width(), size.height(), all))
+                << size.width() << "x" << size.height();
+    }
+}
+
 TEST(FreeRectIndex, CountsAndNumbersThePlacesAsALookAtEveryCellDoes)
 {
     const int width = 150;

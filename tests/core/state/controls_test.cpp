@@ -132,6 +132,27 @@ TEST(Controls, ValueTextGoesThroughTheSetters)
     EXPECT_FALSE(box.setValueText("maybe"));
 }
 
+TEST(Controls, GridRowsAddedAtOnceAreBlankAndApart)
+{
+    ControlRegistry r;
+    Grid grid(r, "Grid", 3, 1);
+    grid.setRow(0, {"a", "b", "c"});
+    grid.setRowCount(5);
+    ASSERT_EQ(grid.rowCount(), 5);
+    grid.setCell(1, 2, QStringLiteral("set"));
+    grid.setRow(4, {"x"});
+    EXPECT_EQ(grid.row(0), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(grid.row(1), (QStringList{"", "", ""}));
+    EXPECT_EQ(grid.row(2), (QStringList{"", "set", ""}));
+    EXPECT_EQ(grid.row(3), (QStringList{"", "", ""}));
+    EXPECT_EQ(grid.row(4), (QStringList{"x", "", ""}));
+    grid.setRowCount(2);
+    grid.setRowCount(4);
+    EXPECT_EQ(grid.row(1), (QStringList{"", "", ""}));
+    EXPECT_EQ(grid.row(2), (QStringList{"", "", ""})) << "a row cut off comes back blank";
+    EXPECT_EQ(grid.row(3), (QStringList{"", "", ""}));
+}
+
 TEST(Controls, ObserverSeesModelChanges)
 {
     ControlRegistry r;

@@ -38,6 +38,13 @@ TEST_F(WordAnalysis, CountsPlainTextsByTheRules)
          2,
          {"00000001 Chapter", "00000001 one"}},
         {"double blanks give empty words, which never pass", {"aaa    bbb"}, 1, 2, {"00000001 aaa", "00000001 bbb"}},
+        {"equal counts go by the word, case of ASCII letters aside, a word before its longer forms",
+         {"Zeta ape apex Apex_ Ape_ zeta_ _x [b] ^c Äpfel apfel ape~b ape b"},
+         1,
+         2,
+         {"00000001 [b]", "00000001 ^c", "00000001 _x", "00000001 ape b", "00000001 Ape_", "00000001 apex",
+          "00000001 Apex_", "00000001 apfel", "00000001 b", "00000001 Zeta", "00000001 zeta_", "00000001 Äpfel",
+          "00000002 ape"}},
     };
     for (const PlainCase& c : cases) {
         SCOPED_TRACE(c.name);

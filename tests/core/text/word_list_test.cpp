@@ -1,6 +1,9 @@
 #include "text_fixture.h"
 
 #include "core/text/exclusions.h"
+#include "core/text/word_analysis.h"
+
+#include <numeric>
 
 namespace qm::test {
 namespace {
@@ -174,6 +177,25 @@ TEST_F(WordList, FrequencyGridShowsWordsShortestFirst)
     EXPECT_EQ(g.cell(2, 0), QStringLiteral("len"));
 }
 
+TEST_F(WordList, FrequencyGridKeepsTheListsOrderAmongWordsOfOneLength)
+{
+    // Four-letter words with counts 1 to 3 and the same count twice: the list
+    // orders them by count, then by the word, and the grid keeps that order
+    // within each length. Sorting by length again changes nothing.
+    ASSERT_TRUE(readLines({"pear kiwi kiwi plum plum plum fig date", "lime apple date fig nut pear", "Bean bean"}));
+    const Grid& g = q().FreqGrid;
+    QStringList rows;
+    for (int r = 1; r < g.rowCount(); ++r)
+        rows.append(g.row(r).join(u'|'));
+    EXPECT_EQ(rows, (QStringList{"1|nut|3|1", "2|fig|3|2", "3|lime|4|1", "4|bean|4|2", "5|date|4|2", "6|kiwi|4|2",
+                                 "7|pear|4|2", "8|plum|4|3", "9|apple|5|1"}));
+    FreqGridHeaderClick(q(), 2);
+    QStringList again;
+    for (int r = 1; r < g.rowCount(); ++r)
+        again.append(g.row(r).join(u'|'));
+    EXPECT_EQ(again, rows);
+}
+
 TEST_F(WordList, SortGridByColumnIsNumericAndRepeatable)
 {
     Grid& g = q().FreqGrid;
@@ -203,11 +225,39 @@ TEST_F(WordList, SortGridByColumnIsNumericAndRepeatable)
     EXPECT_EQ(g.cell(1, 10), QStringLiteral("Ugli")); // case ignored
 }
 
+TEST_F(WordList, NumericColumnsSortAsTheirEightDigitText)
+{
+    // Numbers past eight digits (a count typed into the grid) sort by their
+    // text among the others, as the column always did; rows with equal
+    // numbers, unreadable ones counting 0, keep their order.
+    Grid& g = q().FreqGrid;
+    const QStringList counts = {"7",  "123456789", "99999999", "0",         "x",          "100000000",
+                                "-4", "7",         "12",       "900000000", "1000000000", "99999999"};
+    g.setRowCount(int(counts.size()) + 1);
+    for (int i = 0; i < counts.size(); ++i)
+        g.setRow(i + 1, {QString::number(i + 1), QStringLiteral("w%1").arg(i), QStringLiteral("2"), counts[i]});
+    std::vector<int> expected(counts.size());
+    std::iota(expected.begin(), expected.end(), 0);
+    const auto text = [&counts](int i) {
+        bool ok = false;
+        const int v = counts[i].toInt(&ok);
+        return QStringLiteral("%1").arg(ok ? std::max(v, 0) : 0, 8, 10, QLatin1Char('0'));
+    };
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&text](int a, int b) { return compareListText(text(a), text(b)) < 0; });
+    SortGridByColumn(g, 3);
+    for (int r = 1; r < g.rowCount(); ++r)
+        EXPECT_EQ(g.cell(1, r), QStringLiteral("w%1").arg(expected[size_t(r - 1)])) << "row " << r;
+}
+
 TEST_F(WordList, FrequencyLineHelpers)
 {
     EXPECT_EQ(frequencyLine(12, QStringLiteral("New York")), QStringLiteral("00000012 New York"));
     EXPECT_EQ(frequencyLine(-3, QStringLiteral("x")), QStringLiteral("00000000 x"));
     EXPECT_EQ(frequencyLine(2000000000, QStringLiteral("x")), QStringLiteral("99999999 x"));
+    EXPECT_EQ(frequencyLine(90817, QString()), QStringLiteral("00090817 "));
+    EXPECT_EQ(frequencyLine(5, QStringLiteral("\u00e9t\u00e9 \U0001F600")),
+              QStringLiteral("00000005 \u00e9t\u00e9 \U0001F600"));
     EXPECT_EQ(frequencyLineCount(QStringLiteral("00000045 apple")), 45);
     EXPECT_EQ(frequencyLineWord(QStringLiteral("00000045 apple pie")), QStringLiteral("apple pie"));
 }

@@ -13,6 +13,7 @@
 #include "support/script_fonts.h"
 #include "vector_fixture.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -78,6 +79,20 @@ protected:
                     pixels.push_back(y * alone.width() + x);
         return pixels;
     }
+    // The page of the PDF at `pdfFile`, rasterised at the picture's 96 dpi,
+    // against the picture: boxes instead of letters, or a missing word, move
+    // the means of its blocks by far more than the limits.
+    void expectPdfLooksLikeThePicture(const QString& pdfFile)
+    {
+        const QString stem = path(QFileInfo(pdfFile).completeBaseName() + QStringLiteral("-pdf"));
+        run("pdftoppm", {"-r", "96", "-png", "-singlefile", pdfFile, stem});
+        const QImage fromPdf(stem + QStringLiteral(".png"));
+        ASSERT_FALSE(fromPdf.isNull());
+        const QImage picture = q().Viewer.image().isNull() ? q().CanvasBitmap : q().Viewer.image();
+        const BlockDifference d = compareBlocks(picture, fromPdf);
+        EXPECT_LT(d.mean, 1.5) << "mean block difference";
+        EXPECT_LT(d.max, 40.0) << "largest block difference";
+    }
 };
 
 std::size_t symmetricDifference(const std::vector<int>& a, const std::vector<int>& b)
@@ -141,14 +156,7 @@ TEST_F(MixedScriptExport, ThePdfEmbedsTheFontsOfEveryScriptAndLooksLikeThePictur
         }
     }
 
-    run("pdftoppm", {"-r", "96", "-png", "-singlefile", path("scripts.pdf"), path("scripts-pdf")});
-    const QImage fromPdf(path("scripts-pdf.png"));
-    ASSERT_FALSE(fromPdf.isNull());
-    const QImage picture = q().Viewer.image().isNull() ? q().CanvasBitmap : q().Viewer.image();
-    const BlockDifference d = compareBlocks(picture, fromPdf);
-    // Boxes instead of letters, or a missing word, move block means by far more.
-    EXPECT_LT(d.mean, 1.5) << "mean block difference";
-    EXPECT_LT(d.max, 40.0) << "largest block difference";
+    expectPdfLooksLikeThePicture(path("scripts.pdf"));
 }
 
 TEST_F(MixedScriptExport, TheMetafileNamesAFontThatHasTheCharactersOfEveryWord)
@@ -194,13 +202,7 @@ TEST_F(MixedScriptExport, BentWordsKeepTheirLettersWholeInThePictureAndTheExport
     ASSERT_EQ(WriteMetafile(q(), path("bent.emf"), &error), VectorWrite::Written) << error.toStdString();
     EXPECT_EQ(emfTexts(readAll(path("bent.emf"))), letters);
     ASSERT_EQ(WritePdf(q(), path("bent.pdf"), &error), VectorWrite::Written) << error.toStdString();
-    run("pdftoppm", {"-r", "96", "-png", "-singlefile", path("bent.pdf"), path("bent-pdf")});
-    const QImage fromPdf(path("bent-pdf.png"));
-    ASSERT_FALSE(fromPdf.isNull());
-    const QImage picture = q().Viewer.image().isNull() ? q().CanvasBitmap : q().Viewer.image();
-    const BlockDifference d = compareBlocks(picture, fromPdf);
-    EXPECT_LT(d.mean, 1.5) << "mean block difference";
-    EXPECT_LT(d.max, 40.0) << "largest block difference";
+    expectPdfLooksLikeThePicture(path("bent.pdf"));
 }
 
 // A video frame draws each word as the picture does, fallback fonts and all.

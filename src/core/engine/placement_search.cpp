@@ -595,17 +595,13 @@ void PlaceWords(Quillmark& q)
     const PassStart passStart(q);
     bool cancelled = false;
     for (int pass = 0; pass < kPassLimit && !cancelled;) {
-        int j = 1;
         int placedInPass = 0;
         bool failure = false;
         passStart.begin(q, pass);
         st.rebuild(q, rs);
         for (int n = 1; n <= q.WordAmount; ++n) {
-            const int i = j < static_cast<int>(q.PlacementOrder.size()) ? q.PlacementOrder[static_cast<size_t>(j)] : 0;
-            const bool tooShort = chosenWord(q, i).size() < rs.minLength;
-            if (++j > q.UniqueWordCount)
-                j = 1;
-            if (tooShort)
+            const int i = WordAtStep(q, n);
+            if (chosenWord(q, i).size() < rs.minLength)
                 continue;
             st.scatter = n > kScatterFrom * q.WordAmount;
             if (wordStep(q, st, rs, n, i))

@@ -59,18 +59,13 @@ QSize longestFreeRuns(const Quillmark& q)
     return {across, tallest};
 }
 
-// The words a run places, in placement order: with an amount above the number
-// of distinct words, the placement starts again from its first (largest) word,
-// so those words are placed twice.
+// The words a run places, in placement order (see WordAtStep).
 std::vector<int> placedWords(const Quillmark& q)
 {
-    const int cycle = std::min(q.UniqueWordCount, static_cast<int>(q.PlacementOrder.size()) - 1);
     std::vector<int> words;
-    if (cycle <= 0)
-        return words;
     words.reserve(static_cast<size_t>(std::max(0, q.WordAmount)));
-    for (int n = 0; n < q.WordAmount; ++n) {
-        const int i = q.PlacementOrder[static_cast<size_t>(n % cycle) + 1];
+    for (int n = 1; n <= q.WordAmount; ++n) {
+        const int i = WordAtStep(q, n);
         if (i > 0 && i < static_cast<int>(q.ChosenWords.size()) && !q.ChosenWords[static_cast<size_t>(i)].isEmpty())
             words.push_back(i);
     }

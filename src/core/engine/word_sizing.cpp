@@ -116,6 +116,12 @@ void ShellSortByKey(std::vector<long long>& key, std::vector<int>& pay, int n)
     } while (h > 1);
 }
 
+int WordAtStep(const Quillmark& q, int n)
+{
+    const int j = q.UniqueWordCount > 0 ? (n - 1) % q.UniqueWordCount + 1 : 1;
+    return j < static_cast<int>(q.PlacementOrder.size()) ? q.PlacementOrder[static_cast<size_t>(j)] : 0;
+}
+
 long long OrderWordsByArea(Quillmark& q)
 {
     const int n = std::max(0, q.WordAmount);

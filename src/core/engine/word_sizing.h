@@ -15,6 +15,12 @@ class Quillmark;
 // All arithmetic is 32-bit float. Lets pending window messages run once.
 float ComputeWordSize(Quillmark& q, int base, int range, int method, int i);
 
+// The word placed at step n (1-based) of a pass: PlacementOrder taken in
+// turn, starting again from its first (largest) word after UniqueWordCount
+// steps, so that an amount above the number of distinct words places the
+// largest ones again; 0 past the order.
+int WordAtStep(const Quillmark& q, int n);
+
 // Fills PlacementOrder (1-based, WordAmount entries) by decreasing estimated
 // area, or in list order with OptimBox "None"; returns the total area in square
 // pixels (0 for "None").

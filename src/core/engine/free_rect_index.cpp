@@ -1,5 +1,7 @@
 #include "core/engine/free_rect_index.h"
 
+#include "core/engine/parallel_rows.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -152,52 +154,66 @@ void FreeRectIndex::fitsIn(const std::vector<FootprintRun>& runs, std::optional<
 {
     const int words = (std::max(0, limits.width()) + 63) / 64;
     out.assign(static_cast<size_t>(words) * std::max(0, limits.height()), 0);
-    for (int y = limits.top(); y <= limits.bottom(); ++y) {
-        std::uint64_t* row = out.data() + static_cast<size_t>(y - limits.top()) * words;
-        const bool skipRow = skip.isValid() && y >= skip.top() && y <= skip.bottom();
-        const std::uint64_t* prepared = nullptr;
-        if (preparedAt) {
-            const int preparedRow = y + preparedAt->y();
-            if (preparedRow < 0 || preparedRow >= m_height || m_run.size() != m_free.size())
-                continue;
-            prepared = m_run.data() + static_cast<size_t>(preparedRow) * m_words;
-        }
-        for (int i = 0; i < words; ++i) {
-            const int first = limits.left() + 64 * i;
-            const int last = limits.right() - first; // the word's last column, from its first
-            row[i] = last >= 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << last) - 1;
-            if (skipRow && first >= skip.left() && first + std::min(last, 63) <= skip.right())
-                row[i] = 0;
-            if (prepared)
-                row[i] &= first + preparedAt->x() >= 0 ? bitsFrom(prepared, m_words, first + preparedAt->x()) : 0;
-        }
-        // Most places of a crowded row fail on the first runs: stop once none is left.
-        bool any = true;
-        for (size_t r = 0; r < runs.size() && any; ++r) {
-            const FootprintRun& run = runs[r];
-            const int runRow = y + run.row;
-            if (runRow < 0 || runRow >= m_height) {
-                std::fill_n(row, words, 0);
-                break;
-            }
-            // As freeSpan, with the level and the pieces worked out once per run.
-            const int length = run.last - run.first + 1;
-            const int k = std::min(kSpanLevels, static_cast<int>(std::bit_width(static_cast<unsigned>(length))) - 1);
-            const int piece = 1 << k;
-            const std::uint64_t* level = levelRow(k, runRow);
-            any = false;
-            for (int i = 0; i < words; ++i) {
-                if (row[i] == 0)
-                    continue;
-                const int x = limits.left() + 64 * i + run.first;
-                std::uint64_t bits = row[i] & bitsFrom(level, m_words, x + length - piece);
-                for (int at = 0; at < length - piece && bits != 0; at += piece)
-                    bits &= bitsFrom(level, m_words, x + at);
-                row[i] = bits;
-                any = any || bits != 0;
-            }
-        }
+    // Each run as freeSpan reads it, with the level and the pieces worked out once.
+    struct RunTest {
+        int row;
+        int first;
+        int length;
+        int piece;
+        const std::uint64_t* level; // the level's row 0
+    };
+    std::vector<RunTest> tests;
+    tests.reserve(runs.size());
+    int lowest = 0;
+    int highest = 0;
+    for (const FootprintRun& run : runs) {
+        const int length = run.last - run.first + 1;
+        const int k = std::min(kSpanLevels, static_cast<int>(std::bit_width(static_cast<unsigned>(length))) - 1);
+        lowest = tests.empty() ? run.row : std::min(lowest, run.row);
+        highest = tests.empty() ? run.row : std::max(highest, run.row);
+        tests.push_back({run.row, run.first, length, 1 << k, levelRow(k, 0)});
     }
+    const size_t rowStride = static_cast<size_t>(m_words);
+    auto rowsFrom = [&](int firstRow, int lastRow) {
+        for (int y = limits.top() + firstRow; y <= limits.top() + lastRow; ++y) {
+            // A run off the grid leaves no place in the row.
+            if (!tests.empty() && (y + lowest < 0 || y + highest >= m_height))
+                continue;
+            std::uint64_t* row = out.data() + static_cast<size_t>(y - limits.top()) * words;
+            const bool skipRow = skip.isValid() && y >= skip.top() && y <= skip.bottom();
+            const std::uint64_t* prepared = nullptr;
+            if (preparedAt) {
+                const int preparedRow = y + preparedAt->y();
+                if (preparedRow < 0 || preparedRow >= m_height || m_run.size() != m_free.size())
+                    continue;
+                prepared = m_run.data() + static_cast<size_t>(preparedRow) * m_words;
+            }
+            for (int i = 0; i < words; ++i) {
+                const int first = limits.left() + 64 * i;
+                const int last = limits.right() - first; // the word's last column, from its first
+                std::uint64_t bits = last >= 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << last) - 1;
+                if (skipRow && first >= skip.left() && first + std::min(last, 63) <= skip.right())
+                    continue;
+                if (prepared)
+                    bits &= first + preparedAt->x() >= 0 ? bitsFrom(prepared, m_words, first + preparedAt->x()) : 0;
+                // The 64 places of a word are done with at the first run that
+                // turns them all down, which in a crowded grid comes early.
+                for (size_t r = 0; r < tests.size() && bits != 0; ++r) {
+                    const RunTest& t = tests[r];
+                    const std::uint64_t* level = t.level + static_cast<size_t>(y + t.row) * rowStride;
+                    const int x = first + t.first;
+                    bits &= bitsFrom(level, m_words, x + t.length - t.piece);
+                    for (int at = 0; at < t.length - t.piece && bits != 0; at += t.piece)
+                        bits &= bitsFrom(level, m_words, x + at);
+                }
+                row[i] = bits;
+            }
+        }
+    };
+    // The rows do not depend on each other: a large window is shared with a
+    // second core.
+    ForRowBlocks(std::max(0, limits.height()), static_cast<long long>(words) * std::max<size_t>(1, tests.size()),
+                 rowsFrom);
 }
 
 bool FreeRectIndex::knownFull(int w, int h) const

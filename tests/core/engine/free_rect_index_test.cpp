@@ -194,7 +194,8 @@ std::vector<QPoint> fitPlaces(const FreeRectIndex& index, const std::vector<Foot
 
 // The set of fitting places worked out on bit rows is the set the per-place
 // test accepts, with and without the solid core prepared first, within the
-// whole grid and within parts of it that start and end inside a word.
+// whole grid and within parts of it that start and end inside a word. The
+// large grid is worked out by two threads.
 TEST(FreeRectIndex, FitsAFootprintWhereThePerPlaceTestDoes)
 {
     struct Case {
@@ -203,43 +204,53 @@ TEST(FreeRectIndex, FitsAFootprintWhereThePerPlaceTestDoes)
         double blocked;
     };
     const Case cases[] = {{1, 1, 0.3}, {4, 6, 0.02}, {6, 70, 0.002}, {9, 140, 0.0}, {12, 20, 0.01}, {3, 3, 0.2}};
-    const int width = 200;
-    const int height = 50;
     unsigned seed = 11;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.rows << " rows up to " << c.longest << ", blocked " << c.blocked);
-        const std::vector<std::uint8_t> cells = randomCells(width, height, c.blocked, seed);
-        const std::vector<FootprintRun> runs = randomRuns(c.rows, c.longest, seed++);
-        ASSERT_FALSE(runs.empty());
-        FreeRectIndex index;
-        index.rebuild(cells, width, height);
-        const QRect core = SolidCore(runs);
-        const bool coreFits = index.prepare(core.width(), core.height());
-        for (const QRect limits : {QRect(0, 0, width, height), QRect(37, 3, 100, 30), QRect(130, 20, 2, 1)}) {
-            SCOPED_TRACE(testing::Message()
-                         << limits.x() << "," << limits.y() << " " << limits.width() << "x" << limits.height());
-            const std::vector<QPoint> expected = bruteFits(cells, width, height, runs, limits);
-            EXPECT_EQ(fitPlaces(index, runs, std::nullopt, limits), expected);
-            if (coreFits)
-                EXPECT_EQ(fitPlaces(index, runs, core.topLeft(), limits), expected);
-            else
-                EXPECT_TRUE(expected.empty());
-            // Places already looked at may be left out, and only those.
-            const QRect skip(60, 8, 100, 12); // columns 60 to 159, rows 8 to 19
-            const std::vector<QPoint> skipped = fitPlaces(index, runs, std::nullopt, limits, skip);
-            for (const QPoint& p : skipped)
-                EXPECT_TRUE(std::find(expected.begin(), expected.end(), p) != expected.end()) << p.x() << "," << p.y();
-            for (const QPoint& p : expected) {
-                if (!skip.contains(p)) {
-                    EXPECT_TRUE(std::find(skipped.begin(), skipped.end(), p) != skipped.end()) << p.x() << "," << p.y();
+    for (const QSize grid : {QSize(200, 50), QSize(1000, 300)}) {
+        for (const Case& c : cases) {
+            const int width = grid.width();
+            const int height = grid.height();
+            SCOPED_TRACE(testing::Message() << width << "x" << height << " grid, " << c.rows << " rows up to "
+                                            << c.longest << ", blocked " << c.blocked);
+            const std::vector<std::uint8_t> cells = randomCells(width, height, c.blocked, seed);
+            const std::vector<FootprintRun> runs = randomRuns(c.rows, c.longest, seed++);
+            ASSERT_FALSE(runs.empty());
+            FreeRectIndex index;
+            index.rebuild(cells, width, height);
+            const QRect core = SolidCore(runs);
+            const bool coreFits = index.prepare(core.width(), core.height());
+            for (const QRect limits : {QRect(0, 0, width, height), QRect(37, 3, 100, 30), QRect(130, 20, 2, 1)}) {
+                SCOPED_TRACE(testing::Message()
+                             << limits.x() << "," << limits.y() << " " << limits.width() << "x" << limits.height());
+                const std::vector<QPoint> expected = bruteFits(cells, width, height, runs, limits);
+                EXPECT_EQ(fitPlaces(index, runs, std::nullopt, limits), expected);
+                if (coreFits)
+                    EXPECT_EQ(fitPlaces(index, runs, core.topLeft(), limits), expected);
+                else
+                    EXPECT_TRUE(expected.empty());
+                // Places already looked at may be left out, and only those.
+                const QRect skip(60, 8, 100, 12); // columns 60 to 159, rows 8 to 19
+                const std::vector<QPoint> skipped = fitPlaces(index, runs, std::nullopt, limits, skip);
+                // Both lists run row by row, so a place is looked up by halving.
+                auto holds = [](const std::vector<QPoint>& list, QPoint p) {
+                    return std::binary_search(list.begin(), list.end(), p, [](QPoint a, QPoint b) {
+                        return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+                    });
+                };
+                for (const QPoint& p : skipped)
+                    EXPECT_TRUE(holds(expected, p)) << p.x() << "," << p.y();
+                for (const QPoint& p : expected) {
+                    if (!skip.contains(p)) {
+                        EXPECT_TRUE(holds(skipped, p)) << p.x() << "," << p.y();
+                    }
                 }
-            }
-            // With the limits from column 0, columns 64 to 127 are a word wholly inside.
-            const bool insideWords = limits.left() == 0 && std::any_of(expected.begin(), expected.end(), [](QPoint p) {
-                                         return p.x() >= 64 && p.x() <= 127 && p.y() >= 8 && p.y() <= 19;
-                                     });
-            if (insideWords) {
-                EXPECT_LT(skipped.size(), expected.size()) << "a word wholly inside is not worked out";
+                // With the limits from column 0, columns 64 to 127 are a word wholly inside.
+                const bool insideWords =
+                    limits.left() == 0 && std::any_of(expected.begin(), expected.end(), [](QPoint p) {
+                        return p.x() >= 64 && p.x() <= 127 && p.y() >= 8 && p.y() <= 19;
+                    });
+                if (insideWords) {
+                    EXPECT_LT(skipped.size(), expected.size()) << "a word wholly inside is not worked out";
+                }
             }
         }
     }

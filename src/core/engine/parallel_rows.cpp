@@ -13,7 +13,7 @@ namespace {
 
 // Below this much work (rows times the units per row) handing rows to the
 // helper costs more than it saves: waking a thread takes some microseconds.
-constexpr long long kSplitFrom = 20000;
+constexpr long long kSplitFrom = 60000;
 // Rows per block: small enough that both threads finish at about the same
 // time when some rows end early, large enough to keep the hand-over cheap.
 constexpr int kBlockRows = 8;
@@ -21,7 +21,7 @@ constexpr int kBlockRows = 8;
 // How long the helper keeps looking for the next job before it sleeps. The
 // search hands over thousands of jobs a second, and waking a sleeping thread
 // takes longer than many of them last.
-constexpr auto kSpinTime = std::chrono::milliseconds(2);
+constexpr auto kSpinTime = std::chrono::microseconds(300);
 
 // The helper thread, started at the first job large enough to share and
 // stopped when the program ends. A job is announced by a new job number;

@@ -14,6 +14,12 @@ namespace {
 // 2^kSpanLevels cells is read from one level with two reads.
 constexpr int kSpanLevels = 6;
 
+// The largest span level no longer than `length` cells (at least 1).
+int spanLevel(int length)
+{
+    return std::min(kSpanLevels, static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(1, length)))) - 1);
+}
+
 // The 64 bits of `row` (of `words` words) from bit `offset` on; bits beyond
 // the row read as 0.
 inline std::uint64_t bitsFrom(const std::uint64_t* row, int words, int offset)
@@ -139,8 +145,7 @@ std::uint64_t FreeRectIndex::freeSpan(int y, int x, int length) const
         return 0;
     // The largest level no longer than the span; a span longer than the top
     // level is read in pieces of it, the last piece ending where the span ends.
-    const int k =
-        std::min(kSpanLevels, static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(1, length)))) - 1);
+    const int k = spanLevel(length);
     const int piece = 1 << k;
     const std::uint64_t* row = levelRow(k, y);
     std::uint64_t bits = bitsFrom(row, m_words, x + length - piece);
@@ -168,7 +173,7 @@ void FreeRectIndex::fitsIn(const std::vector<FootprintRun>& runs, std::optional<
     int highest = 0;
     for (const FootprintRun& run : runs) {
         const int length = run.last - run.first + 1;
-        const int k = std::min(kSpanLevels, static_cast<int>(std::bit_width(static_cast<unsigned>(length))) - 1);
+        const int k = spanLevel(length);
         lowest = tests.empty() ? run.row : std::min(lowest, run.row);
         highest = tests.empty() ? run.row : std::max(highest, run.row);
         tests.push_back({run.row, run.first, length, 1 << k, levelRow(k, 0)});
@@ -233,7 +238,7 @@ void FreeRectIndex::windowRows(int w)
 {
     // A bit stays set where the w cells from it rightwards are all free.
     m_run.resize(m_free.size());
-    const int k = std::min(kSpanLevels, static_cast<int>(std::bit_width(static_cast<unsigned>(w))) - 1);
+    const int k = spanLevel(w);
     const int piece = 1 << k;
     for (int y = 0; y < m_height; ++y) {
         std::uint64_t* row = m_run.data() + static_cast<size_t>(y) * m_words;

@@ -19,6 +19,7 @@ TEST_F(PrintCommand, OneLandscapeSheetFilledFromTheTop)
     const Result r =
         runCli({QStringLiteral("print"), path(QStringLiteral("quarters.png")), QStringLiteral("--to-pdf"), pdf});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("1 sheet written to ") + pdf)) << r.out.toStdString();
     const QString info = pdfInfo(pdf);
     EXPECT_TRUE(info.contains(QStringLiteral("Title:           Quillmark Print"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Pages:           1"))) << info.toStdString();
@@ -59,6 +60,7 @@ TEST_F(PrintCommand, APosterOfTwoByTwoSheetsComesColumnByColumn)
     const Result r = runCli({QStringLiteral("print"), path(QStringLiteral("quarters.png")), QStringLiteral("--pages"),
                              QStringLiteral("2"), QStringLiteral("--to-pdf"), pdf});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("4 sheets written to ") + pdf)) << r.out.toStdString();
     EXPECT_TRUE(pdfInfo(pdf).contains(QStringLiteral("Pages:           4")));
     const std::vector<QImage> pages = pdfPages(pdf, 30);
     ASSERT_EQ(pages.size(), 4u);

@@ -114,7 +114,10 @@ int printToPdf(const PrintRequest& r, const QImage& picture)
         printError(error);
         return 1;
     }
-    printLine(QStringLiteral("%1 sheets written to %2").arg(r.options.pages * r.options.pages).arg(*r.pdf));
+    const int sheets = r.options.pages * r.options.pages;
+    printLine((sheets == 1 ? QStringLiteral("%1 sheet written to %2") : QStringLiteral("%1 sheets written to %2"))
+                  .arg(sheets)
+                  .arg(*r.pdf));
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "core/engine/canvas_grid.h"
 #include "core/engine/generation_run.h"
 #include "core/engine/occupancy_index.h"
+#include "core/engine/scaled_words.h"
 #include "core/engine/shape_fill.h"
 #include "core/engine/stack_blur.h"
 #include "core/engine/word_drawing.h"
@@ -467,6 +468,22 @@ QSize TrialBitmapSize(const DrawingFont& font, const QString& text, int angleDeg
             std::max(1, roundEven(std::abs(std::sin(rad) * w) + std::abs(std::cos(rad) * h)))};
 }
 
+void DrawTrialWord(QImage& bitmap, const DrawingFont& font, const QString& text, int angleDeg, Antialias antialias)
+{
+    const QSize size = TrialBitmapSize(font, text, angleDeg);
+    const int bw = size.width();
+    const int bh = size.height();
+    if (bitmap.width() != bw || bitmap.height() != bh || bitmap.format() != QImage::Format_ARGB32)
+        bitmap = QImage(bw, bh, QImage::Format_ARGB32);
+    bitmap.fill(kFreeCell);
+    // The ink is drawn black: only where it lies matters, and black stays
+    // distinct from the white ground whatever the word's colour.
+    DrawingFont ink = font;
+    ink.colour = 0;
+    DrawWordRotated(bitmap, ink, text, 10.0f * static_cast<float>(angleDeg), static_cast<float>(roundEven(bw / 2.0)),
+                    static_cast<float>(roundEven(bh / 2.0)), antialias);
+}
+
 void RenderWordBitmap(Quillmark& q, const QString& text, int angleDeg, int fontIndex, Blur blur)
 {
     const bool antialias = q.AntialiasFlag;
@@ -478,22 +495,7 @@ void RenderWordBitmap(Quillmark& q, const QString& text, int angleDeg, int fontI
             StackBlur(q.WordBitmap, radius);
         return;
     }
-    const QSize size = TrialBitmapSize(q.WordFont, text, angleDeg);
-    const int bw = size.width();
-    const int bh = size.height();
-    if (q.WordBitmap.width() == bw && q.WordBitmap.height() == bh && q.WordBitmap.format() == QImage::Format_ARGB32)
-        q.WordBitmap.fill(kFreeCell);
-    else {
-        q.WordBitmap = QImage(bw, bh, QImage::Format_ARGB32);
-        q.WordBitmap.fill(kFreeCell);
-    }
-    // The ink is drawn black: only where it lies matters, and black stays
-    // distinct from the white ground whatever the word's colour.
-    DrawingFont ink = q.WordFont;
-    ink.colour = 0;
-    DrawWordRotated(q.WordBitmap, ink, text, 10.0f * static_cast<float>(angleDeg),
-                    static_cast<float>(roundEven(bw / 2.0)), static_cast<float>(roundEven(bh / 2.0)),
-                    antialias ? Antialias::On : Antialias::Off);
+    DrawTrialWord(q.WordBitmap, q.WordFont, text, angleDeg, antialias ? Antialias::On : Antialias::Off);
     q.WordFont.colour = q.CanvasFont.colour;
     if (radius > 0 && blur == Blur::Apply)
         StackBlur(q.WordBitmap, radius);
@@ -536,17 +538,7 @@ std::vector<QPoint> BuildBlurredFootprint(const QImage& wordBitmap, int cellSize
     const int c = std::max(1, cellSize);
     const int r = std::max(0, radius);
     const size_t stride = static_cast<size_t>(w) + 1;
-    scratch.assign(stride * (static_cast<size_t>(h) + 1), 0);
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(wordBitmap.constScanLine(y));
-        const std::int32_t* above = scratch.data() + static_cast<size_t>(y) * stride;
-        std::int32_t* sums = scratch.data() + static_cast<size_t>(y + 1) * stride;
-        std::int32_t line = 0;
-        for (int x = 0; x < w; ++x) {
-            line += row[x] != kFreeCell ? 1 : 0;
-            sums[x + 1] = above[x + 1] + line;
-        }
-    }
+    SumInk(wordBitmap, scratch);
     auto inkIn = [&](int x0, int y0, int x1, int y1) {
         const std::int32_t* top = scratch.data() + static_cast<size_t>(y0) * stride;
         const std::int32_t* bottom = scratch.data() + static_cast<size_t>(y1 + 1) * stride;
@@ -573,7 +565,6 @@ void PlaceWords(Quillmark& q)
     q.CanvasFont.italic = q.ItalicFlag != 0;
     preamble(q, rs);
 
-    long long total = OrderWordsByArea(q);
     const int free = FreeAreaPercent(q);
     const double area = static_cast<double>(q.CanvasBitmap.width()) * q.CanvasBitmap.height();
     q.RunStartTime = QDateTime::currentDateTime();
@@ -581,10 +572,10 @@ void PlaceWords(Quillmark& q)
     q.FinalDrawing = false;
     // Edited and own-word sizes are the user's own: only computed sizes follow the shape.
     const bool fit = rs.fill.fit && !q.EditBox.checked() && !q.CBUseEduText.checked();
-    if (fit) {
+    if (fit)
         q.BaseFontSize = FitBaseFontSize(q);
-        total = OrderWordsByArea(q);
-    } else if (rs.optim == kOptimForce && total > area * free / 100.0) {
+    const long long total = OrderWordsByArea(q);
+    if (!fit && rs.optim == kOptimForce && total > area * free / 100.0) {
         q.BaseFontSize = roundEven(q.BaseFontSize * 1.4 * (area * free / 100.0) / static_cast<double>(total));
     }
 

@@ -6,6 +6,7 @@
 // are all free. The first fitting position wins.
 
 #include "core/engine/drawing_font.h"
+#include "core/engine/word_drawing.h"
 
 #include <QImage>
 #include <QPoint>
@@ -51,6 +52,10 @@ int FootprintBlurRadius(int density, int cellSize, bool antialias);
 // The size of the trial bitmap of `text` at `angleDeg`: the turned text box
 // with a 4 pixel margin on each side, in pixels.
 QSize TrialBitmapSize(const DrawingFont& font, const QString& text, int angleDeg);
+
+// Draws `text` straight at `angleDeg` in black, centred on `bitmap`, which
+// becomes the trial bitmap's size (TrialBitmapSize) and opaque white first.
+void DrawTrialWord(QImage& bitmap, const DrawingFont& font, const QString& text, int angleDeg, Antialias antialias);
 
 enum class Blur { Apply, Deferred };
 

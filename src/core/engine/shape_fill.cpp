@@ -1,6 +1,7 @@
 #include "core/engine/shape_fill.h"
 
 #include "core/engine/placement_search.h"
+#include "core/engine/scaled_words.h"
 #include "core/engine/word_drawing.h"
 #include "core/engine/word_sizing.h"
 #include "core/state/quillmark.h"
@@ -59,73 +60,136 @@ QSize longestFreeRuns(const Quillmark& q)
     return {across, tallest};
 }
 
-// The words a run places, in placement order (see WordAtStep).
+// The words a run places, as WordAtStep takes them but in list order: the
+// same words, each as often as a run places it.
 std::vector<int> placedWords(const Quillmark& q)
 {
     std::vector<int> words;
     words.reserve(static_cast<size_t>(std::max(0, q.WordAmount)));
+    const int distinct = std::max(1, q.UniqueWordCount);
     for (int n = 1; n <= q.WordAmount; ++n) {
-        const int i = WordAtStep(q, n);
-        if (i > 0 && i < static_cast<int>(q.ChosenWords.size()) && !q.ChosenWords[static_cast<size_t>(i)].isEmpty())
+        const int i = (n - 1) % distinct + 1;
+        if (i <= q.WordAmount && i < static_cast<int>(q.ChosenWords.size()) &&
+            !q.ChosenWords[static_cast<size_t>(i)].isEmpty())
             words.push_back(i);
     }
     return words;
 }
 
-// The footprint area of the words a run places at the current base size, in
-// square pixels, drawn horizontally in the chosen font: the area they will
-// cover. Measured on a sample of them when there are many.
-double footprintArea(Quillmark& q)
+// The chosen words 1 to WordAmount measured once; those that stand for the
+// footprints of all (at most kMeasuredWords, evenly spread over the words a
+// run places) are drawn too.
+struct MeasuredWords {
+    std::vector<ScaledWord> word; // by index in ChosenWords, 1-based
+    std::vector<int> sample;      // indices, as often as they stand
+    size_t placed = 0;            // words a run places
+};
+
+MeasuredWords measureWords(const Quillmark& q)
 {
     const std::vector<int> words = placedWords(q);
     const size_t stride = std::max<size_t>(1, (words.size() + kMeasuredWords - 1) / kMeasuredWords);
+    MeasuredWords m;
+    m.placed = words.size();
+    std::vector<bool> drawn(q.ChosenWords.size(), false);
+    for (size_t k = 0; k < words.size(); k += stride) {
+        m.sample.push_back(words[k]);
+        drawn[static_cast<size_t>(words[k])] = true;
+    }
+    const int last = std::min(q.WordAmount, static_cast<int>(q.ChosenWords.size()) - 1);
+    m.word.resize(static_cast<size_t>(std::max(0, last)) + 1);
+    DrawingFont ink = q.CanvasFont;
+    ink.family = FontNameAt(q, q.FontsBox.itemIndex());
+    const Antialias antialias = q.AntialiasFlag ? Antialias::On : Antialias::Off;
+    for (int i = 1; i <= last; ++i)
+        m.word[static_cast<size_t>(i)] =
+            ScaledWord(q.ChosenWords[static_cast<size_t>(i)], q.CanvasFont, ink, drawn[static_cast<size_t>(i)], antialias);
+    return m;
+}
+
+// The footprint area of the words a run places at the current base size, in
+// square pixels, drawn horizontally in the chosen font: the area they will
+// cover. Estimated from the sample.
+double footprintArea(Quillmark& q, const MeasuredWords& m)
+{
+    const int radius = FootprintBlurRadius(q.DensityBar.position(), q.CellSize, q.AntialiasFlag);
+    double cells = 0;
+    int measured = 0;
+    for (int i : m.sample) {
+        const int sizePt = OrderingFontSize(q, i);
+        if (sizePt <= 0)
+            continue;
+        cells += m.word[static_cast<size_t>(i)].footprintCells(sizePt, q.CellSize, radius);
+        ++measured;
+    }
+    return measured > 0 ? cells * q.CellSize * q.CellSize * static_cast<double>(m.placed) / measured : 0.0;
+}
+
+// The chosen word with the largest text box at the current base size, and
+// that box's width, in pixels; 0 for neither when there are no words.
+struct Largest {
+    int areaIndex = 0;
+    int width = 0;
+};
+Largest largestWords(Quillmark& q, const MeasuredWords& m)
+{
+    Largest largest;
+    long long largestArea = -1;
+    for (int i = 1; i < static_cast<int>(m.word.size()); ++i) {
+        const QSize e = m.word[static_cast<size_t>(i)].extent(OrderingFontSize(q, i));
+        largest.width = std::max(largest.width, e.width());
+        if (static_cast<long long>(e.width()) * e.height() > largestArea) {
+            largestArea = static_cast<long long>(e.width()) * e.height();
+            largest.areaIndex = i;
+        }
+    }
+    return largest;
+}
+
+// The footprint area of the sample words and the longest text box, as
+// footprintArea and largestWords give them, but drawn and measured at their
+// sizes: exact, at the price of fonts set up for every size.
+struct Extent {
+    double area = 0;
+    int longest = 0; // text box width plus the trial bitmap's margin
+};
+Extent drawnExtent(Quillmark& q, const MeasuredWords& m)
+{
     const int radius = FootprintBlurRadius(q.DensityBar.position(), q.CellSize, q.AntialiasFlag);
     const int font = q.FontsBox.itemIndex();
     std::vector<std::int32_t> scratch;
     double cells = 0;
     int measured = 0;
-    for (size_t k = 0; k < words.size(); k += stride) {
+    for (int i : m.sample) {
         q.WordFont = q.CanvasFont;
         q.WordFont.family = FontNameAt(q, font);
-        q.WordFont.sizePt = OrderingFontSize(q, words[k]);
+        q.WordFont.sizePt = OrderingFontSize(q, i);
         if (q.WordFont.sizePt <= 0)
             continue;
-        RenderWordBitmap(q, q.ChosenWords[static_cast<size_t>(words[k])], 0, font, Blur::Deferred);
+        RenderWordBitmap(q, q.ChosenWords[static_cast<size_t>(i)], 0, font, Blur::Deferred);
         cells += static_cast<double>(BuildBlurredFootprint(q.WordBitmap, q.CellSize, radius, scratch).size());
         ++measured;
     }
     q.WordBendOffset.reset();
-    return measured > 0 ? cells * q.CellSize * q.CellSize * static_cast<double>(words.size()) / measured : 0.0;
+    Extent e;
+    e.area = measured > 0 ? cells * q.CellSize * q.CellSize * static_cast<double>(m.placed) / measured : 0.0;
+    for (int i = 1; i < static_cast<int>(m.word.size()); ++i) {
+        q.CanvasFont.sizePt = OrderingFontSize(q, i);
+        e.longest = std::max(e.longest, TextExtent(q.CanvasFont, q.ChosenWords[static_cast<size_t>(i)]).width() + 8);
+    }
+    return e;
 }
 
-// The longest text box of the chosen words at the current base size, in pixels.
-int longestWord(Quillmark& q)
+Extent estimatedExtent(Quillmark& q, const MeasuredWords& m)
 {
-    int longest = 0;
-    for (int i = 1; i <= q.WordAmount; ++i) {
-        q.CanvasFont.sizePt = OrderingFontSize(q, i);
-        const QString word =
-            i < static_cast<int>(q.ChosenWords.size()) ? q.ChosenWords[static_cast<size_t>(i)] : QString();
-        longest = std::max(longest, TextExtent(q.CanvasFont, word).width() + 8);
-    }
-    return longest;
+    return {footprintArea(q, m), largestWords(q, m).width + 8};
 }
 
 // The share of its size at which the word with the largest text box, drawn
 // horizontally at the current base size, finds a free rectangle as large as
 // its footprint's bounding box, either way round: 1 when it fits as it is.
-double roomForLargest(Quillmark& q)
+double roomForLargest(Quillmark& q, int largest)
 {
-    int largest = 0;
-    long long largestArea = -1;
-    for (int i = 1; i <= q.WordAmount && i < static_cast<int>(q.ChosenWords.size()); ++i) {
-        q.CanvasFont.sizePt = OrderingFontSize(q, i);
-        const QSize e = TextExtent(q.CanvasFont, q.ChosenWords[static_cast<size_t>(i)]);
-        if (static_cast<long long>(e.width()) * e.height() > largestArea) {
-            largestArea = static_cast<long long>(e.width()) * e.height();
-            largest = i;
-        }
-    }
     if (largest == 0)
         return 1.0;
     const int font = q.FontsBox.itemIndex();
@@ -176,27 +240,43 @@ int FitBaseFontSize(Quillmark& q)
     const QSize runs = longestFreeRuns(q);
     const double stretch = std::max(runs.width(), runs.height()) * q.CellSize * kLongestShare;
     const int base = q.BaseFontSize;
+    const MeasuredWords measured = measureWords(q);
     // A footprint grows a little slower than the square of the size (its
     // margin grows not at all), so a few steps of the square-root rule meet
     // the target area; sizes are whole points, so the steps stop early.
+    // The words' scaled measures bring the size near without setting up
+    // fonts for every size tried; the last steps measure them drawn at the
+    // sizes reached, whose fonts the placement uses next.
     int fitted = base;
-    for (int step = 0; step < 4; ++step) {
+    auto step = [&](const Extent& e) {
+        if (e.area <= 0 || target <= 0)
+            return fitted;
+        const double scale = std::min(std::sqrt(target / e.area), stretch / e.longest);
+        return std::max(1, roundEven(fitted * scale));
+    };
+    for (int steps = 0; steps < 4; ++steps) {
         q.BaseFontSize = fitted;
-        const double area = footprintArea(q);
-        if (area <= 0 || target <= 0)
-            break;
-        double scale = std::sqrt(target / area);
-        const int longest = longestWord(q);
-        if (longest > 0)
-            scale = std::min(scale, stretch / longest);
-        const int next = std::max(1, roundEven(fitted * scale));
+        const int next = step(estimatedExtent(q, measured));
         if (next == fitted)
             break;
         fitted = next;
     }
+    // Steps that go back and forth between two sizes end at the smaller.
+    for (int steps = 0, previous = 0; steps < 3; ++steps) {
+        q.BaseFontSize = fitted;
+        const int next = step(drawnExtent(q, measured));
+        if (next == fitted)
+            break;
+        if (next == previous) {
+            fitted = std::min(fitted, next);
+            break;
+        }
+        previous = fitted;
+        fitted = next;
+    }
     // Few large words: the largest must find a place of its own at all.
     q.BaseFontSize = fitted;
-    fitted = std::max(1, static_cast<int>(fitted * roomForLargest(q)));
+    fitted = std::max(1, static_cast<int>(fitted * roomForLargest(q, largestWords(q, measured).areaIndex)));
     q.BaseFontSize = base;
     return fitted;
 }

@@ -1,6 +1,7 @@
 #include "core/engine/word_drawing.h"
 
 #include "core/colour/word_colour.h"
+#include "core/engine/outline_text.h"
 #include "platform/rounding.h"
 
 #include <QFontMetrics>
@@ -18,15 +19,17 @@ namespace {
 void drawAtCorner(QImage& bitmap, const DrawingFont& font, const QString& text, QPointF corner, double degrees,
                   Antialias antialias)
 {
-    const QFont f = MakeFont(font, antialias);
-    QPainter p(&bitmap);
-    p.setRenderHint(QPainter::TextAntialiasing, antialias == Antialias::On);
-    p.setRenderHint(QPainter::Antialiasing, antialias == Antialias::On);
-    p.setFont(f);
-    p.setPen(ToQColor(font.colour));
-    p.translate(corner);
-    p.rotate(degrees);
-    p.drawText(QPointF(0, QFontMetrics(f).ascent()), text);
+    PaintText(PixelSizeForPoints(font.sizePt), [&] {
+        const QFont f = MakeFont(font, antialias);
+        QPainter p(&bitmap);
+        p.setRenderHint(QPainter::TextAntialiasing, antialias == Antialias::On);
+        p.setRenderHint(QPainter::Antialiasing, antialias == Antialias::On);
+        p.setFont(f);
+        p.setPen(ToQColor(font.colour));
+        p.translate(corner);
+        p.rotate(degrees);
+        p.drawText(QPointF(0, QFontMetrics(f).ascent()), text);
+    });
 }
 
 // The plain members turn straight and quarter-turned words 0.1 degree further.

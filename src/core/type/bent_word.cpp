@@ -1,5 +1,6 @@
 #include "core/type/bent_word.h"
 
+#include "core/engine/outline_text.h"
 #include "core/state/quillmark.h"
 #include "core/text/drawn_words.h"
 #include "platform/rounding.h"
@@ -214,14 +215,14 @@ InkRows LetterInkRows(const DrawingFont& font, const QString& letter, Antialias 
     const QSize size = TextExtent(font, QStringLiteral("M"));
     QImage scratch(std::max(1, size.width()), std::max(1, size.height()), QImage::Format_ARGB32);
     scratch.fill(0xFFFFFFFFu);
-    {
+    PaintText(PixelSizeForPoints(font.sizePt), [&] {
         const QFont f = MakeFont(font, antialias);
         QPainter p(&scratch);
         p.setRenderHint(QPainter::TextAntialiasing, antialias == Antialias::On);
         p.setFont(f);
         p.setPen(Qt::black);
         p.drawText(QPointF(0, QFontMetrics(f).ascent()), letter);
-    }
+    });
     InkRows rows;
     bool found = false;
     for (int y = 0; y < scratch.height(); ++y) {

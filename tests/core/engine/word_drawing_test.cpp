@@ -128,5 +128,32 @@ TEST(WordDrawing, PlainDrawingHasNoGreyEdges)
     }
 }
 
+// Words larger than 64 pixels are drawn as outlines. Words drawn before them,
+// from the glyph cache or at 64 pixels, must not change how they look.
+TEST(WordDrawing, LargeWordsLookTheSameWhateverWasDrawnBefore)
+{
+    struct Case {
+        int sizePt;
+        float angleTenths;
+        Antialias antialias;
+    };
+    for (const Case c : {Case{49, 0, Antialias::On}, Case{82, 0, Antialias::On}, Case{82, 900, Antialias::On},
+                         Case{150, 300, Antialias::On}, Case{82, 0, Antialias::Off}}) {
+        auto large = [&] {
+            QImage img(900, 900, QImage::Format_ARGB32);
+            img.fill(0xFFFFFFFFu);
+            DrawWordRotated(img, font(c.sizePt), QStringLiteral("sata"), c.angleTenths, 450.0f, 450.0f, c.antialias);
+            return img;
+        };
+        const QImage first = large();
+        QImage scratch = blank();
+        for (int sizePt : {12, 27, 40, 48, 30}) {
+            DrawWordRotated(scratch, font(sizePt), QStringLiteral("rulo sata"), 0, 150.0f, 150.0f, Antialias::On);
+            EXPECT_TRUE(large() == first) << c.sizePt << " pt at " << c.angleTenths / 10 << " degrees, after a word at "
+                                          << sizePt << " pt";
+        }
+    }
+}
+
 } // namespace
 } // namespace qm::test

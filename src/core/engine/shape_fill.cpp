@@ -248,23 +248,29 @@ int FitBaseFontSize(Quillmark& q)
     // fonts for every size tried; the last steps measure them drawn at the
     // sizes reached, whose fonts the placement uses next.
     int fitted = base;
-    auto step = [&](const Extent& e) {
+    auto step = [&](int size, const Extent& e) {
         if (e.area <= 0 || target <= 0)
-            return fitted;
+            return size;
         const double scale = std::min(std::sqrt(target / e.area), stretch / e.longest);
-        return std::max(1, roundEven(fitted * scale));
+        return std::max(1, roundEven(size * scale));
     };
     for (int steps = 0; steps < 4; ++steps) {
         q.BaseFontSize = fitted;
-        const int next = step(estimatedExtent(q, measured));
+        const int next = step(fitted, estimatedExtent(q, measured));
         if (next == fitted)
             break;
         fitted = next;
     }
     // Steps that go back and forth between two sizes end at the smaller.
+    // Whole points make the steps stop at any of a few sizes near the
+    // target: the sizes between one the steps lowered and the one reached
+    // are tried too, and the largest the steps keep is taken.
+    int lowered = 0; // the smallest size a step lowered, 0 for none
     for (int steps = 0, previous = 0; steps < 3; ++steps) {
         q.BaseFontSize = fitted;
-        const int next = step(drawnExtent(q, measured));
+        const int next = step(fitted, drawnExtent(q, measured));
+        if (next < fitted)
+            lowered = lowered == 0 ? fitted : std::min(lowered, fitted);
         if (next == fitted)
             break;
         if (next == previous) {
@@ -273,6 +279,12 @@ int FitBaseFontSize(Quillmark& q)
         }
         previous = fitted;
         fitted = next;
+    }
+    while (fitted + 1 < lowered) {
+        q.BaseFontSize = fitted + 1;
+        if (step(fitted + 1, drawnExtent(q, measured)) < fitted + 1)
+            break;
+        ++fitted;
     }
     // Few large words: the largest must find a place of its own at all.
     q.BaseFontSize = fitted;

@@ -230,6 +230,38 @@ FillSettings ReadFillSettings(const Quillmark& q)
     return {q.CBFitShape.checked(), q.CBWholeShape.checked(), q.CBShrinkFit.checked(), q.MinSizeBar.position()};
 }
 
+int SettleSize(int start, const std::function<int(int)>& estimatedStep, const std::function<int(int)>& drawnStep)
+{
+    int size = start;
+    for (int steps = 0; steps < 4; ++steps) {
+        const int next = estimatedStep(size);
+        if (next == size)
+            break;
+        size = next;
+    }
+    // Steps that go back and forth between two sizes end at the smaller.
+    // Whole points make the steps stop at any of a few sizes near the
+    // target: the sizes between one the steps lowered and the one reached
+    // are tried too, and the largest the steps keep is taken.
+    int lowered = 0; // the smallest size a step lowered, 0 for none
+    for (int steps = 0, previous = 0; steps < 3; ++steps) {
+        const int next = drawnStep(size);
+        if (next < size)
+            lowered = lowered == 0 ? size : std::min(lowered, size);
+        if (next == size)
+            break;
+        if (next == previous) {
+            size = std::min(size, next);
+            break;
+        }
+        previous = size;
+        size = next;
+    }
+    while (size + 1 < lowered && drawnStep(size + 1) >= size + 1)
+        ++size;
+    return size;
+}
+
 int FitBaseFontSize(Quillmark& q)
 {
     long long freeCells = 0;
@@ -247,45 +279,22 @@ int FitBaseFontSize(Quillmark& q)
     // The words' scaled measures bring the size near without setting up
     // fonts for every size tried; the last steps measure them drawn at the
     // sizes reached, whose fonts the placement uses next.
-    int fitted = base;
     auto step = [&](int size, const Extent& e) {
         if (e.area <= 0 || target <= 0)
             return size;
         const double scale = std::min(std::sqrt(target / e.area), stretch / e.longest);
         return std::max(1, roundEven(size * scale));
     };
-    for (int steps = 0; steps < 4; ++steps) {
-        q.BaseFontSize = fitted;
-        const int next = step(fitted, estimatedExtent(q, measured));
-        if (next == fitted)
-            break;
-        fitted = next;
-    }
-    // Steps that go back and forth between two sizes end at the smaller.
-    // Whole points make the steps stop at any of a few sizes near the
-    // target: the sizes between one the steps lowered and the one reached
-    // are tried too, and the largest the steps keep is taken.
-    int lowered = 0; // the smallest size a step lowered, 0 for none
-    for (int steps = 0, previous = 0; steps < 3; ++steps) {
-        q.BaseFontSize = fitted;
-        const int next = step(fitted, drawnExtent(q, measured));
-        if (next < fitted)
-            lowered = lowered == 0 ? fitted : std::min(lowered, fitted);
-        if (next == fitted)
-            break;
-        if (next == previous) {
-            fitted = std::min(fitted, next);
-            break;
-        }
-        previous = fitted;
-        fitted = next;
-    }
-    while (fitted + 1 < lowered) {
-        q.BaseFontSize = fitted + 1;
-        if (step(fitted + 1, drawnExtent(q, measured)) < fitted + 1)
-            break;
-        ++fitted;
-    }
+    int fitted = SettleSize(
+        base,
+        [&](int size) {
+            q.BaseFontSize = size;
+            return step(size, estimatedExtent(q, measured));
+        },
+        [&](int size) {
+            q.BaseFontSize = size;
+            return step(size, drawnExtent(q, measured));
+        });
     // Few large words: the largest must find a place of its own at all.
     q.BaseFontSize = fitted;
     fitted = std::max(1, static_cast<int>(fitted * roomForLargest(q, largestWords(q, measured).areaIndex)));

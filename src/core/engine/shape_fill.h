@@ -23,6 +23,7 @@
 
 #include <QPoint>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -45,6 +46,14 @@ FillSettings ReadFillSettings(const Quillmark& q);
 // words, and no chosen word is longer than the longest stretch of free cells.
 // The sizes keep their proportions. At least 1.
 int FitBaseFontSize(Quillmark& q);
+
+// The size the fit's steps settle at from `start`. Each step function gives
+// the size a step from its argument goes to: first up to four cheap
+// estimated steps, then up to three measured ones. Steps that go back and
+// forth between two sizes end at the smaller; when a measured step lowered a
+// size by more than a point, the sizes in between that a measured step keeps
+// are taken, the largest of them.
+int SettleSize(int start, const std::function<int(int)>& estimatedStep, const std::function<int(int)>& drawnStep);
 
 // The sizes to try for a word drawn at `sizePt`: the size itself, then, when
 // shrinking, smaller sizes in steps of about 15 % down to `minSizePt` (a word

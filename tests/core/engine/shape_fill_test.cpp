@@ -78,6 +78,38 @@ TEST(ShrinkSizes, StepsOfAboutFifteenPercentDownToTheSmallestSize)
     }
 }
 
+TEST(SettleSize, TheMeasuredStepsDecideAmongTheSizesNearTheTarget)
+{
+    // Step functions as tables: the size a step from each size goes to (a
+    // size not listed stays). The estimates bring the size near; the
+    // measured steps have the last word.
+    using Steps = std::map<int, int>;
+    struct Case {
+        const char* name;
+        Steps estimated;
+        Steps drawn;
+        int settled;
+    };
+    const Case cases[] = {
+        {"estimates and measures agree", {{56, 30}, {30, 25}}, {}, 25},
+        {"measured steps go up", {{56, 20}}, {{20, 22}}, 22},
+        // From 33 the measured step lowers to 31, which it keeps; 32 is kept too.
+        {"the largest kept size below a lowered one", {{56, 33}}, {{33, 31}}, 32},
+        {"no kept size in between", {{56, 33}}, {{33, 31}, {32, 31}}, 31},
+        {"back and forth ends at the smaller", {{56, 16}}, {{16, 15}, {15, 16}}, 15},
+        {"estimates that swing stop after four steps", {{56, 40}, {40, 44}, {44, 40}}, {}, 44},
+    };
+    for (const Case& c : cases) {
+        auto stepOf = [](const Steps& steps) {
+            return [&steps](int size) {
+                const auto found = steps.find(size);
+                return found == steps.end() ? size : found->second;
+            };
+        };
+        EXPECT_EQ(SettleSize(56, stepOf(c.estimated), stepOf(c.drawn)), c.settled) << c.name;
+    }
+}
+
 TEST(SizeCeiling, AWordNeverEndsLargerThanALargerWordEnded)
 {
     SizeCeiling ceiling;

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -32,6 +33,10 @@ void drawAtCorner(QImage& bitmap, const DrawingFont& font, const QString& text, 
     });
 }
 
+// Counts the changes of the fonts the program registers: a family may then
+// stand for another font.
+std::atomic<unsigned long long> fontsGeneration{0};
+
 // The plain members turn straight and quarter-turned words 0.1 degree further.
 float offRightAngle(float angleTenths)
 {
@@ -56,10 +61,30 @@ QFont MakeFont(const DrawingFont& font, Antialias antialias)
     return f;
 }
 
+void FontsChanged()
+{
+    fontsGeneration.fetch_add(1, std::memory_order_relaxed);
+}
+
 QSize TextExtent(const DrawingFont& font, const QString& text)
 {
+    // A word tried at a place is measured for its trial bitmap, again to
+    // centre it there, and again when it is drawn: the last answer is kept.
+    struct Last {
+        DrawingFont font;
+        QString text;
+        QSize extent;
+        unsigned long long fonts = 0; // the fonts' generation it was measured in
+        bool valid = false;
+    };
+    thread_local Last last;
+    const unsigned long long fonts = fontsGeneration.load(std::memory_order_relaxed);
+    if (last.valid && last.fonts == fonts && last.text == text && last.font.sizePt == font.sizePt && last.font.bold == font.bold &&
+        last.font.italic == font.italic && last.font.family == font.family)
+        return last.extent;
     const QFontMetrics m(MakeFont(font, Antialias::Off));
-    return {m.horizontalAdvance(text), m.ascent() + m.descent()};
+    last = {font, text, QSize(m.horizontalAdvance(text), m.ascent() + m.descent()), fonts, true};
+    return last.extent;
 }
 
 TurnedWordPlace PlaceTurnedWord(QSize extent, float angleTenths, float centreX, float centreY, Antialias antialias)

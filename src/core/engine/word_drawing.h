@@ -26,6 +26,10 @@ QFont MakeFont(const DrawingFont& font, Antialias antialias);
 // Width (horizontal advance) and height (ascent + descent) of `text`, unrotated, in pixels.
 QSize TextExtent(const DrawingFont& font, const QString& text);
 
+// To be called when the fonts the program registers change: TextExtent keeps
+// its last answer until then.
+void FontsChanged();
+
 // Where DrawWordRotated puts a word of unturned size `extent` centred on
 // (centreX, centreY): the unturned box's top-left corner, in whole pixels, and
 // the angle in degrees it turns the word by about that corner.

@@ -1,5 +1,6 @@
 #include "core/type/font_lists.h"
 
+#include "core/engine/word_drawing.h"
 #include "core/shell/messages.h"
 #include "core/state/quillmark.h"
 
@@ -102,6 +103,7 @@ void LoadFontLists(Quillmark& q)
     ReleaseFonts(q);
     q.FontFiles.clear();
     const QSet<QString> ownFamilies = registerFolderFonts(q);
+    FontsChanged();
     const QStringList families = KeptFontFamilies(QFontDatabase::families(), ownFamilies, q.CBSysfonts.checked());
     q.FontsBox.setItems(families);
     q.FontsSelBox.setItems(families);
@@ -114,6 +116,7 @@ void ReleaseFonts(Quillmark& q)
     for (int id : q.FontFileIds)
         QFontDatabase::removeApplicationFont(id);
     q.FontFileIds.clear();
+    FontsChanged();
 }
 
 void FontsBoxChange(Quillmark& q, Control* sender)

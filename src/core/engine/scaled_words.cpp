@@ -15,19 +15,25 @@ namespace {
 constexpr int kMargin = 8;
 
 // The pixels [first, last] of a line of `scaledLength` pixels, drawn at
-// `factor` times the reference size, as the pixels of the reference
-// drawing's line of `length` pixels under their centres (both lines centred
-// alike), clipped to it; first > last when they lie off it.
+// `factor` times the reference size, as pixels of the reference drawing's
+// line of `length` pixels (both lines centred alike), clipped to it; first >
+// last when they lie off it. Either the pixels under their centres or all
+// the pixels they cover.
 struct Span {
     int first;
     int last;
 };
-Span toReference(int first, int last, int scaledLength, int length, double factor)
+enum class Mapping { Centres, Covered };
+Span toReference(int first, int last, int scaledLength, int length, double factor, Mapping mapping)
 {
     const double scaledCentre = roundEven(scaledLength / 2.0);
     const double centre = roundEven(length / 2.0);
-    auto under = [&](int x) { return static_cast<int>(std::floor((x + 0.5 - scaledCentre) / factor + centre)); };
-    return {std::max(0, under(first)), std::min(length - 1, under(last))};
+    auto at = [&](double x) { return (x - scaledCentre) / factor + centre; };
+    if (mapping == Mapping::Covered)
+        return {std::max(0, static_cast<int>(std::floor(at(first)))),
+                std::min(length - 1, static_cast<int>(std::ceil(at(last + 1))) - 1)};
+    return {std::max(0, static_cast<int>(std::floor(at(first + 0.5)))),
+            std::min(length - 1, static_cast<int>(std::floor(at(last + 0.5))))};
 }
 
 // The summed-area table of the pixels of `bitmap` for which `counts` holds.
@@ -94,34 +100,36 @@ int ScaledWord::footprintCells(int sizePt, int cellSize, int radius) const
     const size_t stride = static_cast<size_t>(m_width) + 1;
     // The blocks and their widened rectangles as BuildBlurredFootprint takes
     // them, each looked up in the reference drawing's ink.
-    std::vector<Span> columns;
-    for (int x0 = 0; x0 <= w - c - 1; x0 += c)
-        columns.push_back(toReference(std::max(0, x0 - r), std::min(w - 1, x0 + c - 1 + r), w, m_width, factor));
     auto inked = [stride](const std::vector<std::int32_t>& sums, Span rows, Span x) {
         const std::int32_t* top = sums.data() + static_cast<size_t>(rows.first) * stride;
         const std::int32_t* bottom = sums.data() + static_cast<size_t>(rows.last + 1) * stride;
-        return bottom[x.last + 1] - bottom[x.first] - top[x.last + 1] + top[x.first] > 0;
+        return rows.first <= rows.last && x.first <= x.last &&
+               bottom[x.last + 1] - bottom[x.first] - top[x.last + 1] + top[x.first] > 0;
     };
-    int cells = 0;
-    int wellInkedCells = 0;
-    for (int y0 = 0; y0 <= h - c - 1; y0 += c) {
-        const Span rows = toReference(std::max(0, y0 - r), std::min(h - 1, y0 + c - 1 + r), h, m_height, factor);
-        if (rows.first > rows.last)
-            continue;
-        for (const Span& x : columns) {
-            if (x.first > x.last || !inked(m_inkSums, rows, x))
-                continue;
-            ++cells;
-            wellInkedCells += inked(m_halfInkSums, rows, x) ? 1 : 0;
+    auto count = [&](Mapping mapping, const std::vector<std::int32_t>& sums) {
+        std::vector<Span> columns;
+        for (int x0 = 0; x0 <= w - c - 1; x0 += c)
+            columns.push_back(
+                toReference(std::max(0, x0 - r), std::min(w - 1, x0 + c - 1 + r), w, m_width, factor, mapping));
+        int cells = 0;
+        for (int y0 = 0; y0 <= h - c - 1; y0 += c) {
+            const Span rows =
+                toReference(std::max(0, y0 - r), std::min(h - 1, y0 + c - 1 + r), h, m_height, factor, mapping);
+            for (const Span& x : columns)
+                cells += inked(sums, rows, x) ? 1 : 0;
         }
-    }
+        return cells;
+    };
     // The faint pixels at the glyphs' edges are about one pixel wide at any
-    // size. Scaled down they stay about right; scaled up they grow with the
-    // drawing, and the footprint without them falls as short as the one with
-    // them overshoots: half-way between stands for the drawn one.
-    if (factor > 1)
-        return (cells + wellInkedCells + 1) / 2;
-    return cells;
+    // size. Scaled up they grow with the drawing: the footprint without them
+    // falls as short as the one with them overshoots. Scaled down they shrink:
+    // the blocks' pixels under their centres miss as much ink as all the
+    // pixels they cover add. Half-way between stands for the drawn footprint.
+    const int cells = count(Mapping::Centres, m_inkSums);
+    if (factor == 1)
+        return cells;
+    const int other = factor > 1 ? count(Mapping::Centres, m_halfInkSums) : count(Mapping::Covered, m_inkSums);
+    return (cells + other + 1) / 2;
 }
 
 } // namespace qm

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <map>
 
 namespace qm {
 
@@ -230,8 +231,14 @@ FillSettings ReadFillSettings(const Quillmark& q)
     return {q.CBFitShape.checked(), q.CBWholeShape.checked(), q.CBShrinkFit.checked(), q.MinSizeBar.position()};
 }
 
-int SettleSize(int start, const std::function<int(int)>& estimatedStep, const std::function<int(int)>& drawnStep)
+int SettleSize(int start, const std::function<int(int)>& estimatedStep, const std::function<int(int)>& measuredStep)
 {
+    // A size is measured once, however often the steps come back to it.
+    std::map<int, int> measured;
+    auto drawnStep = [&](int size) {
+        const auto known = measured.find(size);
+        return known != measured.end() ? known->second : measured.emplace(size, measuredStep(size)).first->second;
+    };
     int size = start;
     for (int steps = 0; steps < 4; ++steps) {
         const int next = estimatedStep(size);

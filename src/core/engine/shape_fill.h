@@ -52,8 +52,8 @@ int FitBaseFontSize(Quillmark& q);
 // estimated steps, then up to three measured ones. Steps that go back and
 // forth between two sizes end at the smaller; when a measured step lowered a
 // size by more than a point, the sizes in between that a measured step keeps
-// are taken, the largest of them.
-int SettleSize(int start, const std::function<int(int)>& estimatedStep, const std::function<int(int)>& drawnStep);
+// are taken, the largest of them. Each size is measured at most once.
+int SettleSize(int start, const std::function<int(int)>& estimatedStep, const std::function<int(int)>& measuredStep);
 
 // The sizes to try for a word drawn at `sizePt`: the size itself, then, when
 // shrinking, smaller sizes in steps of about 15 % down to `minSizePt` (a word

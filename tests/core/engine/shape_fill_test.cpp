@@ -110,6 +110,22 @@ TEST(SettleSize, TheMeasuredStepsDecideAmongTheSizesNearTheTarget)
     }
 }
 
+TEST(SettleSize, ARoundOfThreeSizesEndsAtTheLargestKeptAndMeasuresEachOnce)
+{
+    // Measured: 39 goes up to 40, 40 down to 38, 38 up to 39.
+    const std::map<int, int> measured{{39, 40}, {40, 38}, {38, 39}};
+    std::map<int, int> times;
+    const int settled = SettleSize(
+        56, [](int size) { return size == 56 ? 39 : size; },
+        [&](int size) {
+            ++times[size];
+            return measured.at(size);
+        });
+    EXPECT_EQ(settled, 39);
+    for (const auto& [size, n] : times)
+        EXPECT_EQ(n, 1) << size << " measured " << n << " times";
+}
+
 TEST(SizeCeiling, AWordNeverEndsLargerThanALargerWordEnded)
 {
     SizeCeiling ceiling;

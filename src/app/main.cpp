@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     qm::Quillmark q(host);
     QString error;
     if (!qm::StartProgram(q, &error)) {
-        QMessageBox::critical(nullptr, QStringLiteral("Quillmark"), qm::MessageBoxText(qm::StartupErrorText()));
+        QMessageBox::critical(nullptr, QStringLiteral("Quillmark"), qm::MessageBoxText(qm::StartupErrorText(error)));
         if (!error.isEmpty())
             qWarning("Quillmark: %s", qPrintable(error));
         return 1;

@@ -3,6 +3,7 @@
 #include "app_fixture.h"
 
 #include "app/host/progress_window.h"
+#include "app/shell/window_startup.h"
 #include "core/shell/messages.h"
 
 #include <QLabel>
@@ -47,6 +48,15 @@ TEST_F(QtHostTest, ProgressWindowCountsAndItsCancelStopsTheJob)
     EXPECT_EQ(progress->value(), 0);
     CloseProgress(q());
     EXPECT_FALSE(host.progressOpen());
+}
+
+TEST(StartupErrorText, NamesTheReasonWhenThereIsOne)
+{
+    const QString plain = MessageBoxText(StartupErrorText());
+    EXPECT_TRUE(plain.endsWith(QStringLiteral("Quillmark cannot be started, and needs to close"))) << plain.toStdString();
+    const QString withReason =
+        MessageBoxText(StartupErrorText(QStringLiteral("the work folder \"/tmp/w\" is not a private folder of this user")));
+    EXPECT_EQ(withReason, plain + QStringLiteral("\n\nReason: the work folder \"/tmp/w\" is not a private folder of this user."));
 }
 
 TEST(MessageBoxText, DesignLineBreaksBecomeNewLines)

@@ -6,10 +6,13 @@
 
 namespace qm {
 
-QString StartupErrorText()
+QString StartupErrorText(const QString& reason)
 {
-    return QStringLiteral("Error in starting the Quillmark. Please reinstall or contact Vantor Labs.\r"
-                          "Quillmark cannot be started, and needs to close");
+    QString text = QStringLiteral("Error in starting the Quillmark. Please reinstall or contact Vantor Labs.\r"
+                                  "Quillmark cannot be started, and needs to close");
+    if (!reason.isEmpty())
+        text += QStringLiteral("\r\rReason: ") + reason + u'.';
+    return text;
 }
 
 bool StartProgram(Quillmark& q, QString* error)

@@ -25,7 +25,8 @@ void FirstActivation(Quillmark& q);
 // the mask is removed all the same.
 bool ShutDownProgram(Quillmark& q, QString* error = nullptr);
 
-// The error box text when start-up fails.
-QString StartupErrorText();
+// The error box text when start-up fails, with the reason StartProgram gave
+// when there is one, so the user learns what to put right.
+QString StartupErrorText(const QString& reason = QString());
 
 } // namespace qm

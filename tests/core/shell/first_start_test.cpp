@@ -55,6 +55,20 @@ TEST_F(FirstStartTest, LaysDownTheDataFolderAndAppliesTheDefaultProject)
     EXPECT_TRUE(host.messages.empty());
 }
 
+TEST_F(FirstStartTest, AWorkFolderOthersCanReadStopsTheStartWithItsReason)
+{
+    const QString work = dir.filePath("work");
+    ASSERT_TRUE(QDir().mkpath(work));
+    ASSERT_TRUE(QFile::setPermissions(work, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                                QFileDevice::ReadOther | QFileDevice::ExeOther));
+    Quillmark q(host);
+    QString error;
+    EXPECT_FALSE(StartCore(q, &error));
+    EXPECT_TRUE(error.contains(work)) << error.toStdString();
+    EXPECT_TRUE(error.contains("not a private folder")) << error.toStdString();
+}
+
 TEST_F(FirstStartTest, LaterStartsKeepWhatTheUserRemoved)
 {
     {

@@ -34,6 +34,18 @@ inline std::uint64_t bitsFrom(const std::uint64_t* row, int words, int offset)
     return v;
 }
 
+// `bits` kept where the `length` cells from bit x + b on are free, read from
+// a level row of runs of `piece` cells: in pieces of it, the last piece
+// ending where the span ends. Stops reading once no bit is left.
+inline std::uint64_t freeSpanBits(const std::uint64_t* level, int words, int x, int length, int piece,
+                                  std::uint64_t bits)
+{
+    bits &= bitsFrom(level, words, x + length - piece);
+    for (int at = 0; at < length - piece && bits != 0; at += piece)
+        bits &= bitsFrom(level, words, x + at);
+    return bits;
+}
+
 // Bit b set when cell b of the eight cells from `cells` is free (0): the
 // eight bytes are tested at once, each byte's top bit marking a nonzero byte,
 // and the multiplication gathers the eight marks into one byte.
@@ -143,15 +155,9 @@ std::uint64_t FreeRectIndex::freeSpan(int y, int x, int length) const
 {
     if (y < 0 || y >= m_height || x < 0)
         return 0;
-    // The largest level no longer than the span; a span longer than the top
-    // level is read in pieces of it, the last piece ending where the span ends.
+    // The largest level no longer than the span.
     const int k = spanLevel(length);
-    const int piece = 1 << k;
-    const std::uint64_t* row = levelRow(k, y);
-    std::uint64_t bits = bitsFrom(row, m_words, x + length - piece);
-    for (int at = 0; at < length - piece && bits != 0; at += piece)
-        bits &= bitsFrom(row, m_words, x + at);
-    return bits;
+    return freeSpanBits(levelRow(k, y), m_words, x, length, 1 << k, ~std::uint64_t{0});
 }
 
 void FreeRectIndex::fitsIn(const std::vector<FootprintRun>& runs, std::optional<QPoint> preparedAt, QRect limits,
@@ -206,10 +212,7 @@ void FreeRectIndex::fitsIn(const std::vector<FootprintRun>& runs, std::optional<
                 for (size_t r = 0; r < tests.size() && bits != 0; ++r) {
                     const RunTest& t = tests[r];
                     const std::uint64_t* level = t.level + static_cast<size_t>(y + t.row) * rowStride;
-                    const int x = first + t.first;
-                    bits &= bitsFrom(level, m_words, x + t.length - t.piece);
-                    for (int at = 0; at < t.length - t.piece && bits != 0; at += t.piece)
-                        bits &= bitsFrom(level, m_words, x + at);
+                    bits = freeSpanBits(level, m_words, first + t.first, t.length, t.piece, bits);
                 }
                 row[i] = bits;
             }
@@ -243,13 +246,8 @@ void FreeRectIndex::windowRows(int w)
     for (int y = 0; y < m_height; ++y) {
         std::uint64_t* row = m_run.data() + static_cast<size_t>(y) * m_words;
         const std::uint64_t* level = levelRow(k, y);
-        for (int i = 0; i < m_words; ++i) {
-            // As freeSpan, with the level worked out once.
-            std::uint64_t bits = bitsFrom(level, m_words, 64 * i + w - piece);
-            for (int at = 0; at < w - piece && bits != 0; at += piece)
-                bits &= bitsFrom(level, m_words, 64 * i + at);
-            row[i] = bits;
-        }
+        for (int i = 0; i < m_words; ++i)
+            row[i] = freeSpanBits(level, m_words, 64 * i, w, piece, ~std::uint64_t{0});
     }
 }
 

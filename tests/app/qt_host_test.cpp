@@ -53,10 +53,12 @@ TEST_F(QtHostTest, ProgressWindowCountsAndItsCancelStopsTheJob)
 TEST(StartupErrorText, NamesTheReasonWhenThereIsOne)
 {
     const QString plain = MessageBoxText(StartupErrorText());
-    EXPECT_TRUE(plain.endsWith(QStringLiteral("Quillmark cannot be started, and needs to close"))) << plain.toStdString();
-    const QString withReason =
-        MessageBoxText(StartupErrorText(QStringLiteral("the work folder \"/tmp/w\" is not a private folder of this user")));
-    EXPECT_EQ(withReason, plain + QStringLiteral("\n\nReason: the work folder \"/tmp/w\" is not a private folder of this user."));
+    EXPECT_TRUE(plain.endsWith(QStringLiteral("Quillmark cannot be started, and needs to close")))
+        << plain.toStdString();
+    const QString withReason = MessageBoxText(
+        StartupErrorText(QStringLiteral("the work folder \"/tmp/w\" is not a private folder of this user")));
+    EXPECT_EQ(withReason,
+              plain + QStringLiteral("\n\nReason: the work folder \"/tmp/w\" is not a private folder of this user."));
 }
 
 TEST(MessageBoxText, DesignLineBreaksBecomeNewLines)

@@ -37,8 +37,7 @@ Span toReference(int first, int last, int scaledLength, int length, double facto
 }
 
 // The summed-area table of the pixels of `bitmap` for which `counts` holds.
-template <typename Counts>
-void sumPixels(const QImage& bitmap, std::vector<std::int32_t>& sums, Counts counts)
+template <typename Counts> void sumPixels(const QImage& bitmap, std::vector<std::int32_t>& sums, Counts counts)
 {
     const int w = bitmap.width();
     const int h = bitmap.height();

@@ -103,8 +103,8 @@ MeasuredWords measureWords(const Quillmark& q)
     ink.family = FontNameAt(q, q.FontsBox.itemIndex());
     const Antialias antialias = q.AntialiasFlag ? Antialias::On : Antialias::Off;
     for (int i = 1; i <= last; ++i)
-        m.word[static_cast<size_t>(i)] =
-            ScaledWord(q.ChosenWords[static_cast<size_t>(i)], q.CanvasFont, ink, drawn[static_cast<size_t>(i)], antialias);
+        m.word[static_cast<size_t>(i)] = ScaledWord(q.ChosenWords[static_cast<size_t>(i)], q.CanvasFont, ink,
+                                                    drawn[static_cast<size_t>(i)], antialias);
     return m;
 }
 

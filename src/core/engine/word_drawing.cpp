@@ -79,8 +79,8 @@ QSize TextExtent(const DrawingFont& font, const QString& text)
     };
     thread_local Last last;
     const unsigned long long fonts = fontsGeneration.load(std::memory_order_relaxed);
-    if (last.valid && last.fonts == fonts && last.text == text && last.font.sizePt == font.sizePt && last.font.bold == font.bold &&
-        last.font.italic == font.italic && last.font.family == font.family)
+    if (last.valid && last.fonts == fonts && last.text == text && last.font.sizePt == font.sizePt &&
+        last.font.bold == font.bold && last.font.italic == font.italic && last.font.family == font.family)
         return last.extent;
     const QFontMetrics m(MakeFont(font, Antialias::Off));
     last = {font, text, QSize(m.horizontalAdvance(text), m.ascent() + m.descent()), fonts, true};

@@ -51,8 +51,8 @@ TEST(ScaledWord, AtOtherSizesTheFootprintIsCloseToTheDrawnOne)
     };
     double sumOfErrors = 0;
     int cases = 0;
-    for (const Case c : {Case{12, 2, 1}, Case{20, 2, 2}, Case{30, 4, 3}, Case{72, 4, 3}, Case{120, 4, 5},
-                         Case{200, 6, 6}}) {
+    for (const Case c :
+         {Case{12, 2, 1}, Case{20, 2, 2}, Case{30, 4, 3}, Case{72, 4, 3}, Case{120, 4, 5}, Case{200, 6, 6}}) {
         for (const char* text : {"Elizabeth", "Darcy", "would", "Longbourn", "I"}) {
             const QString word = QString::fromUtf8(text);
             const ScaledWord scaled(word, dejaVu(1), dejaVu(1), true, Antialias::On);

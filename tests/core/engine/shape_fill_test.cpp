@@ -180,15 +180,15 @@ TEST(FurtherPassBase, AFittedSizeStepsByItsErrorOnceThenAtLeastAPointAndStopsAtT
         std::optional<int> next;
     };
     const Case cases[] = {
-        {32, 300, 290, true, 0, 29},            // after the first pass: 0.91
-        {29, 300, 290, true, 1, 28},            // then 0.975 steps
-        {32, 300, 290, false, 0, 31},           // not fitted: 0.975 from the first pass on
-        {56, 100, 80, true, 0, 50},             // the placed share is steeper than 0.91
-        {15, 300, 296, true, 2, 14},            // 14.6 rounds back to 15: a point less
-        {15, 300, 296, false, 2, 15},           // not fitted: the same size again, as it always was
-        {10, 984, 890, true, 0, std::nullopt},  // fitted below the floor: a further pass would repeat
-        {12, 984, 890, true, 3, std::nullopt},  // at the floor
-        {10, 984, 890, false, 0, 10},           // not fitted: passes go on at the floor, as they always did
+        {32, 300, 290, true, 0, 29},           // after the first pass: 0.91
+        {29, 300, 290, true, 1, 28},           // then 0.975 steps
+        {32, 300, 290, false, 0, 31},          // not fitted: 0.975 from the first pass on
+        {56, 100, 80, true, 0, 50},            // the placed share is steeper than 0.91
+        {15, 300, 296, true, 2, 14},           // 14.6 rounds back to 15: a point less
+        {15, 300, 296, false, 2, 15},          // not fitted: the same size again, as it always was
+        {10, 984, 890, true, 0, std::nullopt}, // fitted below the floor: a further pass would repeat
+        {12, 984, 890, true, 3, std::nullopt}, // at the floor
+        {10, 984, 890, false, 0, 10},          // not fitted: passes go on at the floor, as they always did
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.base << " " << c.placed << "/" << c.amount << " fitted " << c.fitted

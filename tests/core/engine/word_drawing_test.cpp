@@ -149,8 +149,8 @@ TEST(WordDrawing, LargeWordsLookTheSameWhateverWasDrawnBefore)
         QImage scratch = blank();
         for (int sizePt : {12, 27, 40, 48, 30}) {
             DrawWordRotated(scratch, font(sizePt), QStringLiteral("rulo sata"), 0, 150.0f, 150.0f, Antialias::On);
-            EXPECT_TRUE(large() == first) << c.sizePt << " pt at " << c.angleTenths / 10 << " degrees, after a word at "
-                                          << sizePt << " pt";
+            EXPECT_TRUE(large() == first)
+                << c.sizePt << " pt at " << c.angleTenths / 10 << " degrees, after a word at " << sizePt << " pt";
         }
     }
 }

@@ -7,6 +7,8 @@
 #include "core/text/word_tally.h"
 #include "platform/rounding.h"
 
+#include <exception>
+#include <thread>
 #include <vector>
 
 namespace qm {
@@ -16,6 +18,9 @@ namespace {
 // Messages are let through after this many words or lines: often enough for a
 // live window, rarely enough not to cost more than the analysis itself.
 constexpr int kMessageInterval = 256;
+// A plain text of at least this many lines is counted in two halves at once:
+// below it, starting a thread costs about what it saves.
+constexpr qsizetype kSplitFromLines = 4096;
 
 // Blanks and control characters, as the trimming of data counts sees them.
 bool isBlankOrControl(QChar c)
@@ -108,6 +113,86 @@ QString dataWord(QStringView word, WordSpelling spelling)
         w = asciiLower(w);
     w.replace(u'~', u' ');
     return w;
+}
+
+// Calls take(word) for every word of the text part of `line`, the part
+// before its first colon, where every blank ends a word and so does the end
+// of the part. Returns the part's last word, which may be empty.
+template <typename Take> QStringView forEachWord(const QString& line, qsizetype colon, Take take)
+{
+    const QStringView text = colon < 0 ? QStringView(line) : QStringView(line).left(colon);
+    QStringView word;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u' ')
+            continue;
+        word = text.mid(start, i - start);
+        start = i + 1;
+        take(word);
+    }
+    return word;
+}
+
+// Counts the words of at least `minLength` characters of lines [from, to) of a
+// plain text into `words`. With `q`, progress over those lines is shown and
+// messages are let through. Returns the number of words counted.
+int countPlainLines(const QStringList& lines, qsizetype from, qsizetype to, int minLength, WordSpelling spelling,
+                    WordTally& words, Quillmark* q)
+{
+    int occurrences = 0;
+    int sinceMessages = 0;
+    for (qsizetype f = from; f < to; ++f) {
+        const QString& line = lines[f];
+        forEachWord(line, line.indexOf(u':'), [&](QStringView word) {
+            if (word.size() < minLength)
+                return;
+            words.add(word, spelling);
+            ++occurrences;
+            if (q && ++sinceMessages >= kMessageInterval) {
+                ProcessMessages(*q);
+                sinceMessages = 0;
+            }
+        });
+        if (q)
+            showLineProgress(*q, f + 1 - from, to - from);
+    }
+    return occurrences;
+}
+
+// A data text: the last word of each line's text part, when long enough,
+// goes into FrequencyList with the line's count.
+int analyseDataLines(Quillmark& q, int minLength)
+{
+    const WordSpelling spelling = spellingOf(q);
+    const QStringList lines = q.SourceLines;
+    const qsizetype total = lines.size();
+    int occurrences = 0;
+    int sinceMessages = 0;
+    auto letMessagesThrough = [&] {
+        if (++sinceMessages >= kMessageInterval) {
+            ProcessMessages(q);
+            sinceMessages = 0;
+        }
+    };
+    for (qsizetype f = 0; f < total; ++f) {
+        const QString& line = lines[f];
+        const qsizetype colon = line.indexOf(u':');
+        const QStringView lastWord = forEachWord(line, colon, [&](QStringView word) {
+            if (word.size() < minLength)
+                return;
+            ++occurrences;
+            letMessagesThrough();
+        });
+        if (lastWord.size() >= minLength) {
+            int count = 0;
+            if (colon < 0 || !parseWholeNumber(QStringView(line).mid(colon + 1), &count))
+                count = 0;
+            q.FrequencyList.append(frequencyLine(count, dataWord(lastWord, spelling)));
+        }
+        letMessagesThrough();
+        showLineProgress(q, f + 1, total);
+    }
+    return occurrences;
 }
 
 } // namespace
@@ -218,48 +303,39 @@ void PrepareSourceLines(Quillmark& q)
 
 int AnalyseSourceLines(Quillmark& q, int minLength, WordTally& words)
 {
+    if (q.IsDataText)
+        return analyseDataLines(q, minLength);
     const WordSpelling spelling = spellingOf(q);
-    const qsizetype total = q.SourceLines.size();
+    // A list of its own: the messages let through meanwhile may change SourceLines.
+    const QStringList lines = q.SourceLines;
+    const qsizetype total = lines.size();
+    if (total < kSplitFromLines || std::thread::hardware_concurrency() < 2)
+        return countPlainLines(lines, 0, total, minLength, spelling, words, &q);
+    // The later half is counted on a second thread into a tally of its own;
+    // taken in after the earlier half, it gives the tally of the whole text.
+    const qsizetype middle = total / 2;
+    WordTally later;
+    int laterOccurrences = 0;
+    std::exception_ptr failure;
+    std::thread helper([&] {
+        try {
+            laterOccurrences = countPlainLines(lines, middle, total, minLength, spelling, later, nullptr);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
     int occurrences = 0;
-    int sinceMessages = 0;
-    for (qsizetype f = 0; f < total; ++f) {
-        const QString& line = std::as_const(q.SourceLines)[f];
-        // The text part ends at the first colon; every blank ends a word, and
-        // so does the end of the text part.
-        const qsizetype colon = line.indexOf(u':');
-        const QStringView text = colon < 0 ? QStringView(line) : QStringView(line).left(colon);
-        QStringView lastWord;
-        qsizetype start = 0;
-        for (qsizetype i = 0; i <= text.size(); ++i) {
-            if (i < text.size() && text[i] != u' ')
-                continue;
-            lastWord = text.mid(start, i - start);
-            start = i + 1;
-            if (lastWord.size() < minLength)
-                continue;
-            if (!q.IsDataText)
-                words.add(lastWord, spelling);
-            ++occurrences;
-            if (++sinceMessages >= kMessageInterval) {
-                ProcessMessages(q);
-                sinceMessages = 0;
-            }
-        }
-        if (q.IsDataText) {
-            if (lastWord.size() >= minLength) {
-                int count = 0;
-                if (colon < 0 || !parseWholeNumber(QStringView(line).mid(colon + 1), &count))
-                    count = 0;
-                q.FrequencyList.append(frequencyLine(count, dataWord(lastWord, spelling)));
-            }
-            if (++sinceMessages >= kMessageInterval) {
-                ProcessMessages(q);
-                sinceMessages = 0;
-            }
-        }
-        showLineProgress(q, f + 1, total);
+    try {
+        occurrences = countPlainLines(lines, 0, middle, minLength, spelling, words, &q);
+    } catch (...) {
+        helper.join();
+        throw;
     }
-    return occurrences;
+    helper.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    words.takeLater(later);
+    return occurrences + laterOccurrences;
 }
 
 void AnalyseEachCharacter(Quillmark& q)

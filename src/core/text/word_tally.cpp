@@ -59,6 +59,18 @@ void WordTally::add(QStringView word, WordSpelling spelling)
         last = speltWord(word, spelling);
 }
 
+void WordTally::takeLater(const WordTally& later)
+{
+    for (std::size_t n = 0; n < later.size(); ++n) {
+        const std::size_t known = m_table.size();
+        const std::size_t entry = m_table.add(later.m_table.key(n), later.count(n));
+        if (entry == known)
+            m_spellings.push_back(later.m_spellings[n]);
+        else
+            m_spellings[entry] = later.m_spellings[n];
+    }
+}
+
 void WordTally::clear()
 {
     m_table.clear();

@@ -26,6 +26,11 @@ public:
     const QString& spelling(std::size_t entry) const { return m_spellings[entry]; }
     // The number of words counted, the repeated ones included.
     std::uint64_t total() const { return m_table.total(); }
+    // Takes in the tally of the text that follows this one's: the counts add
+    // up, the words new to this tally follow its own in their order, and a
+    // word spelt in both takes the later spelling. The result is the tally of
+    // the two texts counted as one.
+    void takeLater(const WordTally& later);
     void clear();
 
 private:

@@ -67,13 +67,14 @@ TEST_F(WordAnalysis, WordsOfEveryScriptKeepTheirLettersAndMarks)
     q().WordCutBar.setPosition(1);
     q().CBEx1.setChecked(true);
     q().CBEx4.setChecked(true);
-    ASSERT_TRUE(readLines({QStringLiteral("हिन्दी क्षि हिन्दी! 汉字 日本語 한국어, ") + thumb + QStringLiteral(" ") + family,
-                           QStringLiteral("हिन्दी. 汉字 e\u0301t ") + thumb, QString()}));
+    ASSERT_TRUE(
+        readLines({QStringLiteral("हिन्दी क्षि हिन्दी! 汉字 日本語 한국어, ") + thumb + QStringLiteral(" ") + family,
+                   QStringLiteral("हिन्दी. 汉字 e\u0301t ") + thumb, QString()}));
     runWordSteps();
     QStringList list = q().FrequencyList;
-    QStringList expected{QStringLiteral("00000003 हिन्दी"), QStringLiteral("00000001 क्षि"),
-                         QStringLiteral("00000002 汉字"),   QStringLiteral("00000001 日本語"),
-                         QStringLiteral("00000001 한국어"), QStringLiteral("00000002 ") + thumb,
+    QStringList expected{QStringLiteral("00000003 हिन्दी"),     QStringLiteral("00000001 क्षि"),
+                         QStringLiteral("00000002 汉字"),      QStringLiteral("00000001 日本語"),
+                         QStringLiteral("00000001 한국어"),    QStringLiteral("00000002 ") + thumb,
                          QStringLiteral("00000001 ") + family, QStringLiteral("00000001 e\u0301t")};
     std::sort(list.begin(), list.end());
     std::sort(expected.begin(), expected.end());
@@ -289,13 +290,35 @@ TEST_F(WordAnalysis, AnalyseEachCharacterListsCharactersInCodeOrder)
 
 TEST_F(WordAnalysis, ProgressIsShownAndMessagesProcessedOnLongTexts)
 {
+    // A book-sized text is counted in two halves at once; a shorter one is not.
+    for (const int lineCount : {3000, 9000}) {
+        QStringList lines;
+        for (int i = 0; i < lineCount; ++i)
+            lines.append(QStringLiteral("alpha beta gamma delta %1").arg(i % 37));
+        host.processMessagesCalls = 0;
+        ASSERT_TRUE(readLines(lines));
+        EXPECT_GT(host.processMessagesCalls, 10) << lineCount << " lines";
+        ASSERT_FALSE(q().FrequencyList.isEmpty());
+        EXPECT_EQ(q().FrequencyList.last(), QStringLiteral("%1 gamma").arg(lineCount, 8, 10, QLatin1Char('0')));
+    }
+}
+
+TEST_F(WordAnalysis, ALongTextCountsAsOneWhereverItsWordsStand)
+{
+    // 9000 lines: words only in the first half, only in the second, and in
+    // both with their spelling changing, so that the last spelling is in the
+    // second half for one word and in the first for another.
     QStringList lines;
-    for (int i = 0; i < 3000; ++i)
-        lines.append(QStringLiteral("alpha beta gamma delta %1").arg(i % 37));
+    for (int i = 0; i < 9000; ++i) {
+        const bool early = i < 4500;
+        lines.append(early ? QStringLiteral("Apple pear Kiwi: 3") : QStringLiteral("apple plum: 4"));
+    }
+    lines[10] = QStringLiteral("kiwi Fig");
+    lines[8990] = QStringLiteral("FIG  date");
     ASSERT_TRUE(readLines(lines));
-    EXPECT_GT(host.processMessagesCalls, 10);
-    ASSERT_FALSE(q().FrequencyList.isEmpty());
-    EXPECT_EQ(q().FrequencyList.last(), QStringLiteral("00003000 gamma"));
+    EXPECT_FALSE(q().IsDataText);
+    EXPECT_EQ(q().FrequencyList, (QStringList{"00000001 date", "00000002 FIG", "00004499 pear", "00004499 plum",
+                                              "00004500 Kiwi", "00008998 apple"}));
 }
 
 } // namespace

@@ -1,0 +1,63 @@
+#include "core/text/word_tally.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+namespace qm::test {
+namespace {
+
+// Each entry as "spelling:count", in the tally's order.
+QStringList entries(const WordTally& t)
+{
+    QStringList out;
+    for (std::size_t n = 0; n < t.size(); ++n)
+        out.append(t.spelling(n) + u':' + QString::number(t.count(n)));
+    return out;
+}
+
+WordTally tallyOf(const QStringList& words, qsizetype from, qsizetype to, WordSpelling spelling)
+{
+    WordTally t;
+    for (qsizetype i = from; i < to; ++i)
+        t.add(words[i], spelling);
+    return t;
+}
+
+TEST(WordTally, ALaterTallyTakenInGivesTheTallyOfBothTextsAsOne)
+{
+    // Words changing their case across the cut, words only before it and
+    // only after it, a long word and a "~" blank.
+    const QStringList words{"Cat",
+                            "dog",
+                            "CAT",
+                            "big~cat",
+                            "Emu",
+                            "cat",
+                            "Dog",
+                            "fox",
+                            "cAt",
+                            "emu",
+                            "Fox",
+                            "gnu",
+                            "Hippopotamuses",
+                            "hippopotamuses",
+                            "GNU",
+                            "yak"};
+    for (const WordSpelling spelling : {WordSpelling::AsWritten, WordSpelling::Capitals, WordSpelling::LowerCase}) {
+        const WordTally whole = tallyOf(words, 0, words.size(), spelling);
+        for (qsizetype cut = 0; cut <= words.size(); ++cut) {
+            WordTally earlier = tallyOf(words, 0, cut, spelling);
+            earlier.takeLater(tallyOf(words, cut, words.size(), spelling));
+            EXPECT_EQ(entries(earlier), entries(whole)) << "cut before word " << cut;
+            EXPECT_EQ(earlier.total(), whole.total()) << "cut before word " << cut;
+        }
+    }
+    // The case the cut matters for: the last spelling wins across it.
+    WordTally earlier = tallyOf({"Cat", "cat"}, 0, 2, WordSpelling::AsWritten);
+    earlier.takeLater(tallyOf({"CAT", "dog"}, 0, 2, WordSpelling::AsWritten));
+    EXPECT_EQ(entries(earlier), (QStringList{"CAT:3", "dog:1"}));
+}
+
+} // namespace
+} // namespace qm::test

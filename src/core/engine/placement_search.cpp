@@ -561,6 +561,7 @@ void PlaceWords(Quillmark& q)
     SetProgressDetail(q, q.lang.messages(14) + QStringLiteral("..."));
     StartCanvas(q);
     const RunSettings rs = readSettings(q);
+    const WordsDrawnPlain measuring(rs.antialias == Antialias::Off);
     q.CanvasFont.bold = q.BoldFlag != 0;
     q.CanvasFont.italic = q.ItalicFlag != 0;
     preamble(q, rs);

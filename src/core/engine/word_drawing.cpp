@@ -5,6 +5,7 @@
 #include "platform/rounding.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 
 #include <atomic>
@@ -37,6 +38,37 @@ void drawAtCorner(QImage& bitmap, const DrawingFont& font, const QString& text, 
 // stand for another font.
 std::atomic<unsigned long long> fontsGeneration{0};
 
+// Set while the words of this thread are drawn plain.
+thread_local bool wordsDrawnPlain = false;
+
+// Whether the smoothed font takes its glyphs' design advances, which are
+// the same however a glyph is drawn: true when the font's hinting (from
+// fontconfig) is none or slight. Hinted advances are whole pixels, design
+// advances almost never all are. Kept per font and thread.
+bool takesDesignAdvances(const QFont& smooth)
+{
+    struct Known {
+        QHash<QFont, bool> design;
+        unsigned long long fonts = 0; // the fonts' generation they were found in
+    };
+    thread_local Known known;
+    const unsigned long long fonts = fontsGeneration.load(std::memory_order_relaxed);
+    if (known.fonts != fonts || known.design.size() >= 1024) {
+        known.design.clear();
+        known.fonts = fonts;
+    }
+    const auto found = known.design.constFind(smooth);
+    if (found != known.design.cend())
+        return *found;
+    const QFontMetricsF m(smooth);
+    bool design = false;
+    for (const QChar c : QStringLiteral("aeinorstHW"))
+        if (m.inFont(c) && m.horizontalAdvance(c) != std::floor(m.horizontalAdvance(c)))
+            design = true;
+    known.design.insert(smooth, design);
+    return design;
+}
+
 // The plain members turn straight and quarter-turned words 0.1 degree further.
 float offRightAngle(float angleTenths)
 {
@@ -66,6 +98,33 @@ void FontsChanged()
     fontsGeneration.fetch_add(1, std::memory_order_relaxed);
 }
 
+QFont MeasuringFont(const QFont& smooth, const QFont& plain, const QString& text)
+{
+    if (!takesDesignAdvances(smooth))
+        return plain;
+    const QFontMetrics m(smooth);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (!m.inFontUcs4(c))
+            return plain;
+    }
+    return smooth;
+}
+
+WordsDrawnPlain::WordsDrawnPlain(bool plain) : m_before(wordsDrawnPlain)
+{
+    wordsDrawnPlain = plain;
+}
+
+WordsDrawnPlain::~WordsDrawnPlain()
+{
+    wordsDrawnPlain = m_before;
+}
+
 QSize TextExtent(const DrawingFont& font, const QString& text)
 {
     // A word tried at a place is measured for its trial bitmap, again to
@@ -82,7 +141,8 @@ QSize TextExtent(const DrawingFont& font, const QString& text)
     if (last.valid && last.fonts == fonts && last.text == text && last.font.sizePt == font.sizePt &&
         last.font.bold == font.bold && last.font.italic == font.italic && last.font.family == font.family)
         return last.extent;
-    const QFontMetrics m(MakeFont(font, Antialias::Off));
+    const QFont plain = MakeFont(font, Antialias::Off);
+    const QFontMetrics m(wordsDrawnPlain ? plain : MeasuringFont(MakeFont(font, Antialias::On), plain, text));
     last = {font, text, QSize(m.horizontalAdvance(text), m.ascent() + m.descent()), fonts, true};
     return last.extent;
 }

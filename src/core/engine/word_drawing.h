@@ -23,8 +23,34 @@ int PixelSizeForPoints(int sizePt);
 // ExtraBold when bold, plain glyphs unless antialiased.
 QFont MakeFont(const DrawingFont& font, Antialias antialias);
 
-// Width (horizontal advance) and height (ascent + descent) of `text`, unrotated, in pixels.
+// Width (horizontal advance) and height (ascent + descent) of `text`, unrotated, in pixels,
+// as the font measures it unsmoothed (MakeFont with Antialias::Off).
 QSize TextExtent(const DrawingFont& font, const QString& text);
+
+// The font that measures `text` exactly as `plain` does, where `smooth` is
+// the same font smoothed: `smooth` when that is sure, else `plain`.
+// Words are drawn smoothed, so that font is set up at every size anyway;
+// the plain one, needed for nothing else, would be a second font to set up
+// at each size, with every letter loaded hinted just for its advance. Both
+// take their hinting from the same place (fontconfig, or the font's
+// hinting preference), so when the smooth font takes its glyphs' design
+// advances (hinting none or slight), so does the plain one, and the two
+// measure alike, unless a character comes from a fallback font, whose
+// hinting may differ.
+QFont MeasuringFont(const QFont& smooth, const QFont& plain, const QString& text);
+
+// While one lives, TextExtent on its thread measures with the plain font
+// only: the words are drawn plain then, so that is the font set up anyway.
+class WordsDrawnPlain {
+public:
+    explicit WordsDrawnPlain(bool plain);
+    ~WordsDrawnPlain();
+    WordsDrawnPlain(const WordsDrawnPlain&) = delete;
+    WordsDrawnPlain& operator=(const WordsDrawnPlain&) = delete;
+
+private:
+    bool m_before;
+};
 
 // To be called when the fonts the program registers change: TextExtent keeps
 // its last answer until then.

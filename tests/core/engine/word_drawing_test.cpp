@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QRect>
 
 namespace qm::test {
@@ -113,6 +114,51 @@ TEST(WordDrawing, MeasuringAfterATurnGivesTheUnturnedWidth)
     QImage img = blank();
     DrawWordRotated(img, f, QStringLiteral("turned"), 300.0f, 150, 150, Antialias::Off);
     EXPECT_EQ(TextExtent(f, QStringLiteral("measure")).width(), before);
+}
+
+TEST(WordDrawing, TheMeasuringFontMeasuresAsThePlainFont)
+{
+    // Kerned pairs, ligatures, accents, other scripts, and characters DejaVu
+    // lacks (drawn from a fallback font), one outside the basic plane.
+    const QStringList words{"AVATAR", "Wolf", "office",    "Éléphant", "naïve", "λόγος", "слово",
+                            "x",      "汉字", "Tokyo東京", "smile😀",   "1,234", "W"};
+    const std::pair<QFont::HintingPreference, const char*> hintings[] = {
+        {QFont::PreferDefaultHinting, "the system's hinting"},
+        {QFont::PreferFullHinting, "full hinting"},
+        {QFont::PreferVerticalHinting, "slight hinting"},
+        {QFont::PreferNoHinting, "no hinting"}};
+    int fullHintingDiffers = 0;
+    int slightTakesSmooth = 0;
+    for (const auto& [hinting, name] : hintings) {
+        for (const char* family : {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"}) {
+            for (const int pixels : {6, 9, 13, 17, 24, 33, 48, 64, 65, 90, 130}) {
+                QFont plain(QString::fromLatin1(family));
+                plain.setPixelSize(pixels);
+                plain.setHintingPreference(hinting);
+                QFont smooth = plain;
+                plain.setStyleStrategy(QFont::NoAntialias);
+                smooth.setStyleStrategy(QFont::PreferAntialias);
+                const QFontMetrics expected(plain);
+                for (const QString& w : words) {
+                    const QFont chosen = MeasuringFont(smooth, plain, w);
+                    const QFontMetrics m(chosen);
+                    const QString where = QStringLiteral("%1, %2 px, %3, \"%4\"").arg(family).arg(pixels).arg(name, w);
+                    EXPECT_EQ(m.horizontalAdvance(w), expected.horizontalAdvance(w)) << qPrintable(where);
+                    EXPECT_EQ(m.ascent() + m.descent(), expected.ascent() + expected.descent()) << qPrintable(where);
+                    if (hinting == QFont::PreferFullHinting &&
+                        QFontMetrics(smooth).horizontalAdvance(w) != expected.horizontalAdvance(w))
+                        ++fullHintingDiffers;
+                    if (hinting == QFont::PreferVerticalHinting && chosen == smooth)
+                        ++slightTakesSmooth;
+                }
+            }
+        }
+    }
+    // Full hinting makes the smooth and the plain font measure differently,
+    // so the table holds words where the plain font must be kept; with slight
+    // hinting the smooth font does the measuring.
+    EXPECT_GT(fullHintingDiffers, 0);
+    EXPECT_GT(slightTakesSmooth, 0);
 }
 
 TEST(WordDrawing, PlainDrawingHasNoGreyEdges)

@@ -71,8 +71,20 @@ void buildFromEditedValues(Quillmark& q)
 // The counted words of a plain text, for the frequency lines.
 struct CountedWord {
     int count; // as the line shows it: at most kMaxLineCount
+    // The word's first four UTF-16 units with ASCII letters lower-cased, the
+    // first in the highest bits, zeros after a shorter word: words whose
+    // prefixes differ compare as these numbers do.
+    std::uint64_t prefix;
     std::size_t entry;
 };
+
+std::uint64_t foldedPrefix(const QString& word)
+{
+    std::uint64_t prefix = 0;
+    for (qsizetype i = 0; i < 4; ++i)
+        prefix = prefix << 16 | (i < word.size() ? asciiLowerChar(word[i]).unicode() : 0);
+    return prefix;
+}
 
 // Collects the counted words. The progress reports the share of the word
 // occurrences dealt with, at every tenth one, as a walk through the sorted
@@ -86,7 +98,8 @@ std::vector<CountedWord> collectCounts(Quillmark& q, const WordTally& words)
     int shown = -1;
     for (std::size_t n = 0; n < words.size(); ++n) {
         const std::uint64_t count = words.count(n);
-        counted.push_back({static_cast<int>(std::min<std::uint64_t>(count, kMaxLineCount)), n});
+        counted.push_back(
+            {static_cast<int>(std::min<std::uint64_t>(count, kMaxLineCount)), foldedPrefix(words.spelling(n)), n});
         for (std::uint64_t tenth = done / 10 + 1; tenth <= (done + count) / 10; ++tenth) {
             const int percent = roundEven(double(tenth * 10) / total * 100.0);
             if (percent != shown)
@@ -103,9 +116,13 @@ std::vector<CountedWord> collectCounts(Quillmark& q, const WordTally& words)
 // as one, so no two lines compare equal.
 void makeFrequencyLines(Quillmark& q, const WordTally& words, std::vector<CountedWord>& counted)
 {
+    // The prefixes settle most comparisons of a book's words without
+    // reading the words themselves.
     std::sort(counted.begin(), counted.end(), [&words](const CountedWord& a, const CountedWord& b) {
         if (a.count != b.count)
             return a.count < b.count;
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
         return compareListText(words.spelling(a.entry), words.spelling(b.entry)) < 0;
     });
     q.FrequencyList.reserve(static_cast<qsizetype>(counted.size()));

@@ -80,6 +80,13 @@ TEST_F(WordCounting, PlainTextsGiveTheKnownLists)
          2,
          {"00000001 York New", "00000002 new york"},
          "York New"},
+        {"a word goes before the longer words it begins, and a tie in the first four letters is settled by the rest",
+         {"abcde abc ab abcdx Abcd a abé"},
+         1,
+         2,
+         {"00000001 a", "00000001 ab", "00000001 abc", "00000001 Abcd", "00000001 abcde", "00000001 abcdx",
+          "00000001 abé"},
+         "abcde"},
         {"all capitals", {"Bee bee BEE ébé"}, 3, 1, {"00000001 éBé", "00000003 BEE"}, "éBé"},
         {"all lower case", {"Bee bee BEE", "ÉBÉ"}, 3, 3, {"00000001 ÉbÉ", "00000003 bee"}, "ÉbÉ"},
     };

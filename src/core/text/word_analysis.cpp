@@ -8,6 +8,7 @@
 #include "platform/rounding.h"
 
 #include <exception>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -63,44 +64,54 @@ void showLineProgress(Quillmark& q, qsizetype lineNumber, qsizetype lineCount)
         ShowProgress(q, roundEven(double(lineNumber) / double(lineCount) * 100.0));
 }
 
-// Whether `line` holds two blanks in a row; a plain scan, as QString's
-// search for a text costs several times as much on the short lines of a book.
-bool hasDoubleBlank(const QString& line)
+// What a UTF-16 unit is to the preparing of lines: a blank, a character a
+// run turns into a blank, or any other. One byte each: every character of
+// the text is looked up.
+enum Kind : std::uint8_t { kOther = 0, kBlank = 1, kSpecial = 2 };
+std::vector<std::uint8_t> characterKinds(const QString& special)
 {
-    const QChar* p = line.constData();
-    for (qsizetype i = 1; i < line.size(); ++i)
-        if (p[i] == u' ' && p[i - 1] == u' ')
-            return true;
-    return false;
+    std::vector<std::uint8_t> kinds(0x10000, kOther);
+    for (QChar c : special)
+        kinds[c.unicode()] = kSpecial;
+    kinds[u' '] = kBlank;
+    return kinds;
 }
 
-// Replaces every special character by a blank, in the whole text. A line
-// without one is left alone, so it stays shared with OriginalLines.
-void blankSpecialCharacters(Quillmark& q)
+// `line` with its special characters turned into blanks, then each pair of
+// blanks into one, in a single pass from the left (so three blanks become
+// two); nothing when that leaves it as it is.
+std::optional<QString> preparedLine(const QString& line, const std::vector<std::uint8_t>& kinds)
 {
-    const QString special = q.PuncEdit.text();
-    if (special.isEmpty())
-        return;
-    std::vector<bool> isSpecial(0x10000, false);
-    for (QChar c : special)
-        isSpecial[c.unicode()] = true;
-    auto firstSpecial = [&isSpecial](const QString& line) {
-        const auto* p = reinterpret_cast<const char16_t*>(line.utf16());
-        for (qsizetype i = 0; i < line.size(); ++i)
-            if (isSpecial[p[i]])
-                return i;
-        return qsizetype(-1);
-    };
-    for (qsizetype f = 0; f < q.SourceLines.size(); ++f) {
-        const qsizetype first = firstSpecial(std::as_const(q.SourceLines)[f]);
-        if (first < 0)
-            continue;
-        QString& line = q.SourceLines[f];
-        QChar* p = line.data();
-        for (qsizetype i = first; i < line.size(); ++i)
-            if (isSpecial[p[i].unicode()])
-                p[i] = u' ';
+    const auto* in = reinterpret_cast<const char16_t*>(line.utf16());
+    const std::uint8_t* kind = kinds.data();
+    const qsizetype n = line.size();
+    // The first change: a special character, or a blank after a blank. After
+    // a blank, the change starts at that blank: the two become one.
+    qsizetype i = 0;
+    for (std::uint8_t previous = kOther; i < n; ++i) {
+        const std::uint8_t k = kind[in[i]];
+        if (k == kSpecial || (k == kBlank && previous == kBlank)) {
+            i -= previous == kBlank ? 1 : 0;
+            break;
+        }
+        previous = k;
     }
+    if (i == n)
+        return std::nullopt;
+    QString out(n, Qt::Uninitialized);
+    auto* o = reinterpret_cast<char16_t*>(out.data());
+    qsizetype length = i;
+    std::copy(in, in + i, o);
+    for (qsizetype k = i; k < n;) {
+        if (kind[in[k]] == kOther) {
+            o[length++] = in[k++];
+            continue;
+        }
+        o[length++] = u' ';
+        k += k + 1 < n && kind[in[k + 1]] != kOther ? 2 : 1;
+    }
+    out.truncate(length);
+    return out;
 }
 
 // A data line's word as counted: in the case mode, "~" standing for a blank.
@@ -292,13 +303,12 @@ DataLine SplitDataLine(const QString& line)
 
 void PrepareSourceLines(Quillmark& q)
 {
-    if (q.RunInProgress)
-        blankSpecialCharacters(q);
-    // Lines are changed only where they hold double blanks, so that the
-    // others stay shared with OriginalLines.
+    // During a run the special characters become blanks. Only lines that
+    // change are written, so that the others stay shared with OriginalLines.
+    const std::vector<std::uint8_t> kinds = characterKinds(q.RunInProgress ? q.PuncEdit.text() : QString());
     for (qsizetype f = 0; f < q.SourceLines.size(); ++f)
-        if (hasDoubleBlank(std::as_const(q.SourceLines)[f]))
-            q.SourceLines[f].replace(QStringLiteral("  "), QStringLiteral(" "));
+        if (std::optional<QString> prepared = preparedLine(std::as_const(q.SourceLines)[f], kinds))
+            q.SourceLines[f] = std::move(*prepared);
 }
 
 int AnalyseSourceLines(Quillmark& q, int minLength, WordTally& words)

@@ -130,6 +130,79 @@ TEST_F(WordAnalysis, SpecialCharactersAreRemovedOnlyAtARun)
     EXPECT_EQ(q().OriginalLines.first(), QStringLiteral("Chapter one: the start."));
 }
 
+TEST_F(WordAnalysis, PreparingLinesBlanksSpecialCharactersAtARunAndHalvesPairsOfBlanks)
+{
+    const struct {
+        const char* line;
+        const char* read; // as the reading of a text leaves it
+        const char* run;  // as a run leaves it, with "," and "." special
+    } kCases[] = {
+        {"plain words", "plain words", "plain words"},
+        {"a  b", "a b", "a b"},
+        {"a   b", "a  b", "a  b"},
+        {"a    b", "a  b", "a  b"},
+        {"a, b", "a, b", "a b"},
+        {",,,", ",,,", "  "},
+        {"end.", "end.", "end "},
+        {" .a", " .a", " a"},
+        {"", "", ""},
+    };
+    q().PuncEdit.setText(QStringLiteral(",."));
+    for (const bool run : {false, true}) {
+        QStringList lines;
+        for (const auto& c : kCases)
+            lines.append(QString::fromUtf8(c.line));
+        q().SourceLines = lines;
+        q().RunInProgress = run;
+        PrepareSourceLines(q());
+        q().RunInProgress = false;
+        ASSERT_EQ(q().SourceLines.size(), lines.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString expected = QString::fromUtf8(run ? kCases[i].run : kCases[i].read);
+            EXPECT_EQ(q().SourceLines[i], expected) << (run ? "run: " : "read: ") << kCases[i].line;
+            // A line left as it was is not copied.
+            if (expected == lines[i] && !expected.isEmpty()) {
+                EXPECT_TRUE(q().SourceLines[i].isSharedWith(lines[i])) << kCases[i].line;
+            }
+        }
+    }
+}
+
+TEST_F(WordAnalysis, PreparedLinesAreTheBlankedLinesWithPairsOfBlanksReplaced)
+{
+    // Every line of up to seven characters of "a", blanks, "," and ".", set
+    // against the rule done the plain way: blank the specials of the whole
+    // line, then replace "  " by " " from the left.
+    QStringList lines;
+    const QString alphabet = QStringLiteral("a ,.");
+    for (int length = 0; length <= 7; ++length) {
+        int combinations = 1;
+        for (int i = 0; i < length; ++i)
+            combinations *= 4;
+        for (int n = 0; n < combinations; ++n) {
+            QString line;
+            for (int i = 0, rest = n; i < length; ++i, rest /= 4)
+                line += alphabet[rest % 4];
+            lines.append(line);
+        }
+    }
+    q().PuncEdit.setText(QStringLiteral(",."));
+    for (const bool run : {false, true}) {
+        q().SourceLines = lines;
+        q().RunInProgress = run;
+        PrepareSourceLines(q());
+        q().RunInProgress = false;
+        ASSERT_EQ(q().SourceLines.size(), lines.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QString expected = lines[i];
+            if (run)
+                expected.replace(u',', u' ').replace(u'.', u' ');
+            expected.replace(QStringLiteral("  "), QStringLiteral(" "));
+            ASSERT_EQ(q().SourceLines[i], expected) << (run ? "run: \"" : "read: \"") << lines[i].toStdString() << '"';
+        }
+    }
+}
+
 // Counts by word of a frequency list, each line checked for its "%8.8d %s" form.
 std::map<QString, int> countsOf(const QStringList& frequencyList)
 {

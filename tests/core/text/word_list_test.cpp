@@ -177,6 +177,19 @@ TEST_F(WordList, FrequencyGridShowsWordsShortestFirst)
     EXPECT_EQ(g.cell(2, 0), QStringLiteral("len"));
 }
 
+TEST_F(WordList, FrequencyGridWritesNumbersOfSeveralDigits)
+{
+    // Eleven short words, then a word of 11 letters 123 times: the last row.
+    QStringList lines{"aab aac aad aae aaf aag aah aai aaj aak aal"};
+    for (int i = 0; i < 123; ++i)
+        lines.append(QStringLiteral("elephantine"));
+    ASSERT_TRUE(readLines(lines));
+    const Grid& g = q().FreqGrid;
+    ASSERT_EQ(g.rowCount(), 13);
+    EXPECT_EQ(g.row(10), (QStringList{"10", "aak", "3", "1"}));
+    EXPECT_EQ(g.row(12), (QStringList{"12", "elephantine", "11", "123"}));
+}
+
 TEST_F(WordList, FrequencyGridKeepsTheListsOrderAmongWordsOfOneLength)
 {
     // Four-letter words with counts 1 to 3 and the same count twice: the list

@@ -24,16 +24,15 @@ void printLine(const QString& text)
 
 QString commonOptionsHelp()
 {
-    return QStringLiteral(
-        "Common options:\n"
-        "  --set CONTROL=VALUE  set a control by its name through its setter, in the order given\n"
-        "                       (check boxes and radio buttons 1 or 0, sliders a number,\n"
-        "                       combo boxes an entry number, edit fields a text)\n"
-        "  --seed N             fix the random generator (the same seed gives the same result)\n"
-        "  --yes, --no          the answer to the program's questions (default: No)\n"
-        "  --no-exclusions      start without the exclusion list that start-up took into use\n"
-        "                       (the common-words list of the program's language)\n"
-        "  --quiet              no progress bar\n");
+    return QStringLiteral("Common options:\n"
+                          "  --set CONTROL=VALUE  set a control by its name through its setter, in the order given\n"
+                          "                       (check boxes and radio buttons 1 or 0, sliders a number,\n"
+                          "                       combo boxes an entry number, edit fields a text)\n"
+                          "  --seed N             fix the random generator (the same seed gives the same result)\n"
+                          "  --yes, --no          the answer to the program's questions (default: No)\n"
+                          "  --no-exclusions      start without the exclusion list that start-up took into use\n"
+                          "                       (the common-words list of the program's language)\n"
+                          "  --quiet              no progress bar\n");
 }
 
 bool checkNoUnknownOptions(const Arguments& args)
@@ -78,6 +77,8 @@ Session::Session(Arguments& args, StartParts parts)
         printError(error);
         return;
     }
+    if (parts.fonts && parts.fontsLater)
+        m_fonts = std::async(std::launch::async, ScanFonts, m_q->folders.FontsFolder);
     // As "Discard exclusion list" does; the command line writes no settings,
     // so the next start is not changed by it.
     if (noExclusions && m_q->ExclusionsActive)
@@ -92,6 +93,12 @@ Session::~Session()
         EndCommandRun(*m_q);
     static std::vector<std::unique_ptr<Quillmark>> kept;
     kept.push_back(std::move(m_q));
+}
+
+void Session::finishFonts()
+{
+    if (m_fonts.valid())
+        TakeStartFonts(*m_q, m_fonts.get());
 }
 
 bool Session::setsControl(const QString& name) const

@@ -5,6 +5,7 @@
 #include "core/shell/startup.h"
 #include "core/state/quillmark.h"
 
+#include <future>
 #include <memory>
 
 namespace qm::cli {
@@ -40,10 +41,15 @@ public:
     bool applySettings();
     // Whether a --set option names the control `name`.
     bool setsControl(const QString& name) const;
+    // A start with fontsLater: takes in the font lists, which a second thread
+    // has been making since the start. To be called before anything uses a
+    // font; does nothing otherwise, or the second time.
+    void finishFonts();
 
 private:
     TerminalHost m_host;
     std::unique_ptr<Quillmark> m_q;
+    std::future<FontScan> m_fonts;
     QStringList m_settings;
     bool m_ok = false;
 };
@@ -51,6 +57,9 @@ private:
 // The start of a command that makes no video and reads and writes no project:
 // without the codec list, which loads the video module.
 inline constexpr StartParts kStartWithoutCodecs{.codecList = false};
+// The same for a command that reads a text before it draws: Qt's font
+// database and the program's fonts are read meanwhile (Session::finishFonts).
+inline constexpr StartParts kStartFontsWhileReading{.fontsLater = true, .codecList = false};
 
 // Prints "error: <text>" on stderr.
 void printError(const QString& text);

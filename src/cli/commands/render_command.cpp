@@ -276,7 +276,7 @@ QString renderHelp()
 int runRender(const QStringList& argList)
 {
     Arguments args(argList);
-    Session session(args, kStartWithoutCodecs);
+    Session session(args, kStartFontsWhileReading);
     if (!session.ok())
         return 2;
     bool missing = false;
@@ -359,6 +359,8 @@ int runRender(const QStringList& argList)
         printError(QStringLiteral("cannot read the text \"%1\"").arg(textFile));
         return 1;
     }
+    // Nothing before this uses a font.
+    session.finishFonts();
     if (ownWords && !useOwnWordsFile(q, *ownWords))
         return 1;
     if (picture && !OpenPictureFile(q, *picture)) {

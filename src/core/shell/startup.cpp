@@ -65,15 +65,13 @@ void initialLook(Quillmark& q)
 // (when asked for), and the sizes and flags taken from their controls.
 void prepareFonts(Quillmark& q, const StartParts& parts)
 {
-    if (parts.fonts) {
-        LoadFontLists(q);
-        if (q.ActualFont >= 0 && q.ActualFont < q.FontsBox.count())
-            q.FontsBox.setItemIndex(q.ActualFont);
-    }
     SetFontSize(q, nullptr);
-    // The picture's drawing font starts as the chosen font, as the first
-    // activation leaves it; the first run measures its words in it.
-    q.CanvasFont.family = FontNameAt(q, q.FontsBox.itemIndex());
+    if (parts.fonts && !parts.fontsLater) {
+        ReleaseFonts(q);
+        TakeStartFonts(q, ScanFonts(q.folders.FontsFolder));
+    } else {
+        q.CanvasFont.family = FontNameAt(q, q.FontsBox.itemIndex());
+    }
 }
 
 // The guarded block of start-up, from the settings to the personal colours.
@@ -138,6 +136,16 @@ bool startSteps(Quillmark& q, const StartParts& parts, QString* error)
 }
 
 } // namespace
+
+void TakeStartFonts(Quillmark& q, FontScan scan)
+{
+    TakeFontScan(q, std::move(scan));
+    if (q.ActualFont >= 0 && q.ActualFont < q.FontsBox.count())
+        q.FontsBox.setItemIndex(q.ActualFont);
+    // The picture's drawing font starts as the chosen font, as the first
+    // activation leaves it; the first run measures its words in it.
+    q.CanvasFont.family = FontNameAt(q, q.FontsBox.itemIndex());
+}
 
 bool StartCore(Quillmark& q, QString* error, StartParts parts)
 {

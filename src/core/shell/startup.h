@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/type/font_lists.h"
+
 #include <QString>
 
 namespace qm {
@@ -23,6 +25,10 @@ class Quillmark;
 // command needs it after all).
 struct StartParts {
     bool fonts = true;
+    // The font lists are left to the caller, who scans them (ScanFonts, on a
+    // thread of its own if it likes) and hands the scan to TakeStartFonts
+    // before anything uses a font.
+    bool fontsLater = false;
     bool codecList = true;
     // The window counts its starts in the settings file and drops the keys of
     // recent files that no longer exist; the command line reads the settings
@@ -30,6 +36,9 @@ struct StartParts {
     bool writeSettings = true;
 };
 bool StartCore(Quillmark& q, QString* error, StartParts parts = {});
+// The fonts of a start with fontsLater: the lists, the remembered entry, and
+// the picture's drawing font.
+void TakeStartFonts(Quillmark& q, FontScan scan);
 
 // The start-up notice: shown once start-up is done while the setting "ShowAdmin"
 // is off. Its two lines, the text of its check box, and whether it is due.

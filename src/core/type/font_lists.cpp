@@ -23,25 +23,6 @@ QString folded(const QString& name)
     return name.toCaseFolded();
 }
 
-// Registers the *.ttf files of FontsFolder and returns the families they carry.
-QSet<QString> registerFolderFonts(Quillmark& q)
-{
-    QSet<QString> families;
-    const QFileInfoList files =
-        QDir(q.folders.FontsFolder).entryInfoList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name);
-    for (const QFileInfo& f : files) {
-        q.FontFiles.append(f.fileName());
-        families.insert(folded(f.completeBaseName()));
-        const int id = QFontDatabase::addApplicationFont(f.absoluteFilePath());
-        if (id < 0)
-            continue;
-        q.FontFileIds.append(id);
-        for (const QString& family : QFontDatabase::applicationFontFamilies(id))
-            families.insert(folded(family));
-    }
-    return families;
-}
-
 void addSelectedFont(Quillmark& q, int index)
 {
     if (index < 0 || index >= q.FontsSelBox.count())
@@ -97,18 +78,42 @@ QStringList KeptFontFamilies(const QStringList& available, const QSet<QString>& 
     return kept;
 }
 
-void LoadFontLists(Quillmark& q)
+FontScan ScanFonts(const QString& fontsFolder)
 {
-    q.SystemFontNames = QFontDatabase::families();
-    ReleaseFonts(q);
-    q.FontFiles.clear();
-    const QSet<QString> ownFamilies = registerFolderFonts(q);
+    FontScan scan;
+    scan.systemFamilies = QFontDatabase::families();
+    const QFileInfoList files = QDir(fontsFolder).entryInfoList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name);
+    for (const QFileInfo& f : files) {
+        scan.files.append(f.fileName());
+        scan.ownFamilies.insert(folded(f.completeBaseName()));
+        const int id = QFontDatabase::addApplicationFont(f.absoluteFilePath());
+        if (id < 0)
+            continue;
+        scan.ids.append(id);
+        for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+            scan.ownFamilies.insert(folded(family));
+    }
+    scan.families = QFontDatabase::families();
+    return scan;
+}
+
+void TakeFontScan(Quillmark& q, FontScan scan)
+{
+    q.SystemFontNames = std::move(scan.systemFamilies);
+    q.FontFiles = std::move(scan.files);
+    q.FontFileIds = std::move(scan.ids);
     FontsChanged();
-    const QStringList families = KeptFontFamilies(QFontDatabase::families(), ownFamilies, q.CBSysfonts.checked());
+    const QStringList families = KeptFontFamilies(scan.families, scan.ownFamilies, q.CBSysfonts.checked());
     q.FontsBox.setItems(families);
     q.FontsSelBox.setItems(families);
     const int last = std::max(0, int(q.FontFiles.size()) - 1);
     q.FontsBox.setItemIndex(std::min(q.ProjectValues[7], last));
+}
+
+void LoadFontLists(Quillmark& q)
+{
+    ReleaseFonts(q);
+    TakeFontScan(q, ScanFonts(q.folders.FontsFolder));
 }
 
 void ReleaseFonts(Quillmark& q)

@@ -18,11 +18,27 @@ const QStringList& BuiltInFontNames();
 // names of the program's own fonts).
 QStringList KeptFontFamilies(const QStringList& available, const QSet<QString>& ownNames, bool systemFonts);
 
-// Registers every *.ttf file of FontsFolder for this process (ids kept in
-// FontFileIds), fills FontsBox and FontsSelBox with the available families,
-// sorted; without CBSysfonts only the built-in names and the families of the
-// FontsFolder files are kept. Selects the entry of project value 7, at most the
-// number of font files minus one.
+// What the font lists are made of: the system's families, and the *.ttf
+// files of the fonts folder registered for this process.
+struct FontScan {
+    QStringList systemFamilies; // before the folder's fonts were registered
+    QStringList files;          // file names, in name order
+    QList<int> ids;             // of the files Qt took
+    QSet<QString> ownFamilies;  // the files' families and base names, case-folded
+    QStringList families;       // all available, the folder's included
+};
+// Registers the fonts of `fontsFolder` and reads the families. Safe on any
+// thread: it touches only Qt's font database, which is.
+FontScan ScanFonts(const QString& fontsFolder);
+
+// Takes a scan in: FontFiles, FontFileIds and SystemFontNames, and FontsBox
+// and FontsSelBox filled with the families, sorted; without CBSysfonts only
+// the built-in names and the folder's families are kept. Selects the entry
+// of project value 7, at most the number of font files minus one.
+void TakeFontScan(Quillmark& q, FontScan scan);
+
+// Releases the fonts registered before, then scans FontsFolder and takes the
+// scan in.
 void LoadFontLists(Quillmark& q);
 
 // Unregisters the fonts of FontsFolder (at exit).

@@ -38,7 +38,8 @@ while IFS='|' read -r name function; do
   count=${count:-0}
   printf '  %-48s %6d M %5.1f %%\n' "$name" $((count / 1000000)) "$(awk -v c="$count" -v t="$total" 'BEGIN { print 100 * c / t }')"
 done <<'PARTS'
-start (settings, fonts, lists)|qm::cli::Session::Session(
+start (settings, lists)|qm::cli::Session::Session(
+the font lists (a second thread, while the text is read)|qm::ScanFonts(
 reading and counting the text|qm::ReadText(
   the frequency grid|qm::FillFrequencyGrid(
 the word lists (at reading and again at Start)|qm::BuildWordList(

@@ -2,10 +2,10 @@
 
 #include "platform/ascii_case.h"
 #include "platform/text_codec.h"
+#include "platform/two_threads.h"
 
 #include <algorithm>
 #include <cstring>
-#include <exception>
 #include <string>
 #include <thread>
 
@@ -161,8 +161,8 @@ bool ByteWordCounter::count(std::string_view text, WordTable& table) const
             const std::size_t letters = others == 0 ? 8 : std::size_t(__builtin_ctzll(others)) / 8;
             // Bytes after the letters are written as zeros, which the rest of
             // a short word's place holds anyway.
-            const std::uint64_t lowered = letters == 8 ? (eight | kCaseBits)
-                                                       : (eight | kCaseBits) & ((1ull << (8 * letters)) - 1);
+            const std::uint64_t lowered =
+                letters == 8 ? (eight | kCaseBits) : (eight | kCaseBits) & ((1ull << (8 * letters)) - 1);
             std::memcpy(out, &lowered, 8);
             out += letters;
             q += letters;
@@ -224,24 +224,9 @@ bool ByteWordCounter::countInTwo(std::string_view text, WordTable& first, WordTa
     if (middle == text.size())
         return count(text, first);
     bool firstOk = false;
-    std::exception_ptr failure;
-    std::thread worker([&] {
-        try {
-            firstOk = count(text.substr(0, middle + 1), first);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    });
     bool secondOk = false;
-    try {
-        secondOk = count(text.substr(middle + 1), second);
-    } catch (...) {
-        worker.join();
-        throw;
-    }
-    worker.join();
-    if (failure)
-        std::rethrow_exception(failure);
+    RunInTwo([&] { firstOk = count(text.substr(0, middle + 1), first); },
+             [&] { secondOk = count(text.substr(middle + 1), second); });
     return firstOk && secondOk;
 }
 

@@ -6,8 +6,8 @@
 #include "core/text/word_list.h"
 #include "core/text/word_tally.h"
 #include "platform/rounding.h"
+#include "platform/two_threads.h"
 
-#include <exception>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -326,24 +326,9 @@ int AnalyseSourceLines(Quillmark& q, int minLength, WordTally& words)
     const qsizetype middle = total / 2;
     WordTally later;
     int laterOccurrences = 0;
-    std::exception_ptr failure;
-    std::thread helper([&] {
-        try {
-            laterOccurrences = countPlainLines(lines, middle, total, minLength, spelling, later, nullptr);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    });
     int occurrences = 0;
-    try {
-        occurrences = countPlainLines(lines, 0, middle, minLength, spelling, words, &q);
-    } catch (...) {
-        helper.join();
-        throw;
-    }
-    helper.join();
-    if (failure)
-        std::rethrow_exception(failure);
+    RunInTwo([&] { laterOccurrences = countPlainLines(lines, middle, total, minLength, spelling, later, nullptr); },
+             [&] { occurrences = countPlainLines(lines, 0, middle, minLength, spelling, words, &q); });
     words.takeLater(later);
     return occurrences + laterOccurrences;
 }

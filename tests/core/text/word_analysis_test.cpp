@@ -130,6 +130,18 @@ TEST_F(WordAnalysis, SpecialCharactersAreRemovedOnlyAtARun)
     EXPECT_EQ(q().OriginalLines.first(), QStringLiteral("Chapter one: the start."));
 }
 
+// SourceLines readied from `lines` as the reading of a text does, or as a run
+// does with "," and "." special.
+QStringList preparedLines(Quillmark& q, const QStringList& lines, bool run)
+{
+    q.PuncEdit.setText(QStringLiteral(",."));
+    q.SourceLines = lines;
+    q.RunInProgress = run;
+    PrepareSourceLines(q);
+    q.RunInProgress = false;
+    return q.SourceLines;
+}
+
 TEST_F(WordAnalysis, PreparingLinesBlanksSpecialCharactersAtARunAndHalvesPairsOfBlanks)
 {
     const struct {
@@ -147,22 +159,18 @@ TEST_F(WordAnalysis, PreparingLinesBlanksSpecialCharactersAtARunAndHalvesPairsOf
         {" .a", " .a", " a"},
         {"", "", ""},
     };
-    q().PuncEdit.setText(QStringLiteral(",."));
+    QStringList lines;
+    for (const auto& c : kCases)
+        lines.append(QString::fromUtf8(c.line));
     for (const bool run : {false, true}) {
-        QStringList lines;
-        for (const auto& c : kCases)
-            lines.append(QString::fromUtf8(c.line));
-        q().SourceLines = lines;
-        q().RunInProgress = run;
-        PrepareSourceLines(q());
-        q().RunInProgress = false;
-        ASSERT_EQ(q().SourceLines.size(), lines.size());
+        const QStringList prepared = preparedLines(q(), lines, run);
+        ASSERT_EQ(prepared.size(), lines.size());
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QString expected = QString::fromUtf8(run ? kCases[i].run : kCases[i].read);
-            EXPECT_EQ(q().SourceLines[i], expected) << (run ? "run: " : "read: ") << kCases[i].line;
+            EXPECT_EQ(prepared[i], expected) << (run ? "run: " : "read: ") << kCases[i].line;
             // A line left as it was is not copied.
             if (expected == lines[i] && !expected.isEmpty()) {
-                EXPECT_TRUE(q().SourceLines[i].isSharedWith(lines[i])) << kCases[i].line;
+                EXPECT_TRUE(prepared[i].isSharedWith(lines[i])) << kCases[i].line;
             }
         }
     }
@@ -186,19 +194,15 @@ TEST_F(WordAnalysis, PreparedLinesAreTheBlankedLinesWithPairsOfBlanksReplaced)
             lines.append(line);
         }
     }
-    q().PuncEdit.setText(QStringLiteral(",."));
     for (const bool run : {false, true}) {
-        q().SourceLines = lines;
-        q().RunInProgress = run;
-        PrepareSourceLines(q());
-        q().RunInProgress = false;
-        ASSERT_EQ(q().SourceLines.size(), lines.size());
+        const QStringList prepared = preparedLines(q(), lines, run);
+        ASSERT_EQ(prepared.size(), lines.size());
         for (qsizetype i = 0; i < lines.size(); ++i) {
             QString expected = lines[i];
             if (run)
                 expected.replace(u',', u' ').replace(u'.', u' ');
             expected.replace(QStringLiteral("  "), QStringLiteral(" "));
-            ASSERT_EQ(q().SourceLines[i], expected) << (run ? "run: \"" : "read: \"") << lines[i].toStdString() << '"';
+            ASSERT_EQ(prepared[i], expected) << (run ? "run: \"" : "read: \"") << lines[i].toStdString() << '"';
         }
     }
 }

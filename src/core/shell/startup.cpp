@@ -61,8 +61,9 @@ void initialLook(Quillmark& q)
     q.GifColorBox.setItemIndex(paletteEntry);
 }
 
-// The fonts: the lists with the fonts of FontsFolder and the remembered entry
-// (when asked for), and the sizes and flags taken from their controls.
+// The fonts: the sizes and flags taken from their controls, and the lists
+// with the fonts of FontsFolder and the remembered entry (when asked for and
+// not left to the caller).
 void prepareFonts(Quillmark& q, const StartParts& parts)
 {
     SetFontSize(q, nullptr);

@@ -531,26 +531,53 @@ std::vector<QPoint> BuildBlurredFootprint(const QImage& wordBitmap, int cellSize
     // A stack blur leaves a pixel exactly white only when every pixel within
     // `radius` both ways (the window clipped to the bitmap) was white: its
     // weights are all positive and its sums are truncated. So a block is inked
-    // after the blur exactly when its widened rectangle holds ink before it,
-    // which a summed-area table of the ink answers per block.
+    // after the blur exactly when its widened rectangle holds ink before it.
+    // That is asked in two steps: for every pixel row, which block columns'
+    // widened spans its runs of ink meet, counted down the rows; then, for
+    // every block, whether any row of its widened span counted.
     const int w = wordBitmap.width();
     const int h = wordBitmap.height();
     const int c = std::max(1, cellSize);
     const int r = std::max(0, radius);
-    const size_t stride = static_cast<size_t>(w) + 1;
-    SumInk(wordBitmap, scratch);
-    auto inkIn = [&](int x0, int y0, int x1, int y1) {
-        const std::int32_t* top = scratch.data() + static_cast<size_t>(y0) * stride;
-        const std::int32_t* bottom = scratch.data() + static_cast<size_t>(y1 + 1) * stride;
-        return bottom[x1 + 1] - bottom[x0] - top[x1 + 1] + top[x0] > 0;
-    };
+    if (w - c - 1 < 0 || h - c - 1 < 0)
+        return {};
+    const int columns = (w - c - 1) / c + 1;
+    const size_t stride = static_cast<size_t>(columns);
+    scratch.assign(stride * (static_cast<size_t>(h) + 1), 0);
+    std::int32_t* counts = scratch.data(); // row y + 1: the rows 0 to y that ink each column
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(wordBitmap.constScanLine(y));
+        const std::int32_t* above = counts + static_cast<size_t>(y) * stride;
+        std::int32_t* here = counts + static_cast<size_t>(y + 1) * stride;
+        std::copy(above, above + columns, here);
+        // Column j's span is [j c - r, j c + c - 1 + r]; the runs come left
+        // to right, so each column is inked once, from `next` on.
+        int next = 0;
+        for (int x = 0; x < w && next < columns;) {
+            while (x < w && row[x] == kFreeCell)
+                ++x;
+            if (x == w)
+                break;
+            const int first = x;
+            while (x < w && row[x] != kFreeCell)
+                ++x;
+            // The first column whose span reaches `first`, and the last that
+            // starts at or before the run's last pixel.
+            const int reach = first - r - c + 1;
+            const int low = std::max(next, reach <= 0 ? 0 : (reach + c - 1) / c);
+            const int high = std::min(columns - 1, (x - 1 + r) / c);
+            for (int j = low; j <= high; ++j)
+                ++here[j];
+            next = std::max(next, high + 1);
+        }
+    }
     std::vector<QPoint> cells;
     for (int y0 = 0; y0 <= h - c - 1; y0 += c) {
-        const int top = std::max(0, y0 - r);
-        const int bottom = std::min(h - 1, y0 + c - 1 + r);
-        for (int x0 = 0; x0 <= w - c - 1; x0 += c)
-            if (inkIn(std::max(0, x0 - r), top, std::min(w - 1, x0 + c - 1 + r), bottom))
-                cells.emplace_back(x0 / c, y0 / c);
+        const std::int32_t* top = counts + static_cast<size_t>(std::max(0, y0 - r)) * stride;
+        const std::int32_t* bottom = counts + static_cast<size_t>(std::min(h - 1, y0 + c - 1 + r) + 1) * stride;
+        for (int j = 0; j < columns; ++j)
+            if (bottom[j] - top[j] > 0)
+                cells.emplace_back(j, y0 / c);
     }
     return cells;
 }

@@ -118,18 +118,22 @@ TEST_F(PlacementSearchTest, FootprintWithoutBlurEqualsFootprintOfTheBlur)
     for (bool antialias : {false, true}) {
         for (int cell : {1, 2, 5}) {
             for (int density : {10, 50, 100}) {
+                // Large words too: drawn as outlines, with long runs of ink.
                 for (int angle : {0, 30, -90}) {
-                    SCOPED_TRACE(testing::Message() << antialias << " " << cell << " " << density << " " << angle);
-                    q().AntialiasFlag = antialias;
-                    q().CellSize = cell;
-                    q().DensityBar.setPosition(density);
-                    q().WordFont.sizePt = 14 + cell * 3;
-                    RenderWordBitmap(q(), QStringLiteral("Quillmark&Co"), angle, 0, Blur::Apply);
-                    const std::vector<QPoint> blurred = BuildFootprint(q().WordBitmap, cell);
-                    RenderWordBitmap(q(), QStringLiteral("Quillmark&Co"), angle, 0, Blur::Deferred);
-                    const int radius = FootprintBlurRadius(density, cell, antialias);
-                    EXPECT_EQ(BuildBlurredFootprint(q().WordBitmap, cell, radius, scratch), blurred);
-                    EXPECT_FALSE(blurred.empty());
+                    for (int scale : {1, 4}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << antialias << " " << cell << " " << density << " " << angle << " " << scale);
+                        q().AntialiasFlag = antialias;
+                        q().CellSize = cell;
+                        q().DensityBar.setPosition(density);
+                        q().WordFont.sizePt = (14 + cell * 3) * scale;
+                        RenderWordBitmap(q(), QStringLiteral("Quillmark&Co"), angle, 0, Blur::Apply);
+                        const std::vector<QPoint> blurred = BuildFootprint(q().WordBitmap, cell);
+                        RenderWordBitmap(q(), QStringLiteral("Quillmark&Co"), angle, 0, Blur::Deferred);
+                        const int radius = FootprintBlurRadius(density, cell, antialias);
+                        EXPECT_EQ(BuildBlurredFootprint(q().WordBitmap, cell, radius, scratch), blurred);
+                        EXPECT_FALSE(blurred.empty());
+                    }
                 }
             }
         }

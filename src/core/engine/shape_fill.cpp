@@ -108,6 +108,13 @@ MeasuredWords measureWords(const Quillmark& q)
     return m;
 }
 
+// The footprint area, in square pixels, of all the words a run places, from
+// the cells of the `measured` sample words among them.
+double areaOfAll(const Quillmark& q, const MeasuredWords& m, double cells, int measured)
+{
+    return measured > 0 ? cells * q.CellSize * q.CellSize * static_cast<double>(m.placed) / measured : 0.0;
+}
+
 // The footprint area of the words a run places at the current base size, in
 // square pixels, drawn horizontally in the chosen font: the area they will
 // cover. Estimated from the sample.
@@ -123,7 +130,7 @@ double footprintArea(Quillmark& q, const MeasuredWords& m)
         cells += m.word[static_cast<size_t>(i)].footprintCells(sizePt, q.CellSize, radius);
         ++measured;
     }
-    return measured > 0 ? cells * q.CellSize * q.CellSize * static_cast<double>(m.placed) / measured : 0.0;
+    return areaOfAll(q, m, cells, measured);
 }
 
 // The chosen word with the largest text box at the current base size, and
@@ -173,7 +180,7 @@ Extent drawnExtent(Quillmark& q, const MeasuredWords& m)
     }
     q.WordBendOffset.reset();
     Extent e;
-    e.area = measured > 0 ? cells * q.CellSize * q.CellSize * static_cast<double>(m.placed) / measured : 0.0;
+    e.area = areaOfAll(q, m, cells, measured);
     for (int i = 1; i < static_cast<int>(m.word.size()); ++i) {
         q.CanvasFont.sizePt = OrderingFontSize(q, i);
         e.longest = std::max(e.longest, TextExtent(q.CanvasFont, q.ChosenWords[static_cast<size_t>(i)]).width() + 8);

@@ -36,30 +36,43 @@ Span toReference(int first, int last, int scaledLength, int length, double facto
             std::min(length - 1, static_cast<int>(std::floor(at(last + 0.5))))};
 }
 
-// The summed-area table of the pixels of `bitmap` for which `counts` holds.
-template <typename Counts> void sumPixels(const QImage& bitmap, std::vector<std::int32_t>& sums, Counts counts)
+} // namespace
+
+InkSums::InkSums(const QImage& bitmap, Ink ink) : m_stride(static_cast<std::size_t>(bitmap.width()) + 1)
 {
     const int w = bitmap.width();
     const int h = bitmap.height();
-    const size_t stride = static_cast<size_t>(w) + 1;
-    sums.assign(stride * (static_cast<size_t>(h) + 1), 0);
+    const bool any = ink == Ink::Any;
+    m_sums.assign(m_stride * (static_cast<std::size_t>(h) + 1), 0);
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(bitmap.constScanLine(y));
-        const std::int32_t* above = sums.data() + static_cast<size_t>(y) * stride;
-        std::int32_t* line = sums.data() + static_cast<size_t>(y + 1) * stride;
-        std::int32_t counted = 0;
+        const std::uint16_t* above = m_sums.data() + static_cast<std::size_t>(y) * m_stride;
+        std::uint16_t* line = m_sums.data() + static_cast<std::size_t>(y + 1) * m_stride;
+        std::uint16_t counted = 0;
         for (int x = 0; x < w; ++x) {
-            counted += counts(row[x]) ? 1 : 0;
-            line[x + 1] = above[x + 1] + counted;
+            counted += (any ? row[x] != kFreeCell : (row[x] & 0xFFu) < 128) ? 1 : 0;
+            line[x + 1] = static_cast<std::uint16_t>(above[x + 1] + counted);
         }
     }
 }
 
-} // namespace
-
-void SumInk(const QImage& bitmap, std::vector<std::int32_t>& sums)
+bool InkSums::anyIn(int top, int bottom, int left, int right) const
 {
-    sumPixels(bitmap, sums, [](std::uint32_t pixel) { return pixel != kFreeCell; });
+    constexpr int kExactCount = 65535; // the most pixels one look-up may count
+    if (top > bottom || left > right)
+        return false;
+    const int columns = std::min(right - left + 1, kExactCount);
+    const int rows = std::max(1, kExactCount / columns);
+    for (int y = top; y <= bottom; y += rows) {
+        const std::uint16_t* above = m_sums.data() + static_cast<std::size_t>(y) * m_stride;
+        const std::uint16_t* below = m_sums.data() + static_cast<std::size_t>(std::min(bottom, y + rows - 1) + 1) * m_stride;
+        for (int x = left; x <= right; x += columns) {
+            const int end = std::min(right, x + columns - 1) + 1;
+            if (static_cast<std::uint16_t>(below[end] - below[x] - above[end] + above[x]) != 0)
+                return true;
+        }
+    }
+    return false;
 }
 
 ScaledWord::ScaledWord(const QString& word, DrawingFont measureFont, DrawingFont inkFont, bool drawn,
@@ -74,11 +87,11 @@ ScaledWord::ScaledWord(const QString& word, DrawingFont measureFont, DrawingFont
     DrawTrialWord(bitmap, inkFont, word, 0, antialias);
     m_width = bitmap.width();
     m_height = bitmap.height();
-    SumInk(bitmap, m_inkSums);
+    m_ink = InkSums(bitmap, InkSums::Ink::Any);
     // The pixels whose ink covers at least half of them: where the glyphs'
     // edges lie whatever the size, while a faint edge pixel grows with the
-    // drawing. Black ink on white: every channel holds the coverage alike.
-    sumPixels(bitmap, m_halfInkSums, [](std::uint32_t pixel) { return (pixel & 0xFFu) < 128; });
+    // drawing.
+    m_halfInk = InkSums(bitmap, InkSums::Ink::AtLeastHalf);
 }
 
 QSize ScaledWord::extent(int sizePt) const
@@ -96,16 +109,9 @@ int ScaledWord::footprintCells(int sizePt, int cellSize, int radius) const
     const int h = std::max(1, roundEven((m_height - kMargin) * factor)) + kMargin;
     const int c = std::max(1, cellSize);
     const int r = std::max(0, radius);
-    const size_t stride = static_cast<size_t>(m_width) + 1;
     // The blocks and their widened rectangles as BuildBlurredFootprint takes
     // them, each looked up in the reference drawing's ink.
-    auto inked = [stride](const std::vector<std::int32_t>& sums, Span rows, Span x) {
-        const std::int32_t* top = sums.data() + static_cast<size_t>(rows.first) * stride;
-        const std::int32_t* bottom = sums.data() + static_cast<size_t>(rows.last + 1) * stride;
-        return rows.first <= rows.last && x.first <= x.last &&
-               bottom[x.last + 1] - bottom[x.first] - top[x.last + 1] + top[x.first] > 0;
-    };
-    auto count = [&](Mapping mapping, const std::vector<std::int32_t>& sums) {
+    auto count = [&](Mapping mapping, const InkSums& ink) {
         std::vector<Span> columns;
         for (int x0 = 0; x0 <= w - c - 1; x0 += c)
             columns.push_back(
@@ -115,7 +121,7 @@ int ScaledWord::footprintCells(int sizePt, int cellSize, int radius) const
             const Span rows =
                 toReference(std::max(0, y0 - r), std::min(h - 1, y0 + c - 1 + r), h, m_height, factor, mapping);
             for (const Span& x : columns)
-                cells += inked(sums, rows, x) ? 1 : 0;
+                cells += ink.anyIn(rows.first, rows.last, x.first, x.last) ? 1 : 0;
         }
         return cells;
     };
@@ -124,10 +130,10 @@ int ScaledWord::footprintCells(int sizePt, int cellSize, int radius) const
     // falls as short as the one with them overshoots. Scaled down they shrink:
     // the blocks' pixels under their centres miss as much ink as all the
     // pixels they cover add. Half-way between stands for the drawn footprint.
-    const int cells = count(Mapping::Centres, m_inkSums);
+    const int cells = count(Mapping::Centres, m_ink);
     if (factor == 1)
         return cells;
-    const int other = factor > 1 ? count(Mapping::Centres, m_halfInkSums) : count(Mapping::Covered, m_inkSums);
+    const int other = factor > 1 ? count(Mapping::Centres, m_halfInk) : count(Mapping::Covered, m_ink);
     return (cells + other + 1) / 2;
 }
 

@@ -21,6 +21,30 @@ namespace qm {
 // from the glyph cache, which is much quicker than drawing outlines.
 constexpr int kReferenceSizePt = 40;
 
+// Where a bitmap's inked pixels lie, as a summed-area table: whether a
+// rectangle holds any, in a few steps whatever its size. The sums are kept
+// modulo 2^16, half the memory of 32-bit sums (the fit keeps two tables for
+// each of its sample words): a count under 65,536 comes out exact from
+// wrapping arithmetic, so a larger rectangle is asked of in pieces.
+class InkSums {
+public:
+    // Which pixels count: any but opaque white, or those at least half inked
+    // (black ink on white: every channel holds the coverage alike).
+    enum class Ink { Any, AtLeastHalf };
+
+    InkSums() = default;
+    // `bitmap` is Format_ARGB32 or Format_RGB32.
+    InkSums(const QImage& bitmap, Ink ink);
+
+    // Whether rows [top, bottom] and columns [left, right], all on the bitmap,
+    // hold a counted pixel; false for an empty range.
+    bool anyIn(int top, int bottom, int left, int right) const;
+
+private:
+    std::size_t m_stride = 0; // bitmap width + 1
+    std::vector<std::uint16_t> m_sums;
+};
+
 class ScaledWord {
 public:
     ScaledWord() = default;
@@ -43,12 +67,8 @@ private:
     QSize m_extent;
     int m_width = 0; // of the reference drawing, margin included
     int m_height = 0;
-    std::vector<std::int32_t> m_inkSums;     // summed-area table of its ink
-    std::vector<std::int32_t> m_halfInkSums; // of its pixels at least half inked
+    InkSums m_ink;
+    InkSums m_halfInk; // its pixels at least half inked
 };
-
-// The summed-area table of the pixels of `bitmap` (Format_ARGB32) other than
-// opaque white: (width + 1) x (height + 1) entries, row 0 and column 0 zero.
-void SumInk(const QImage& bitmap, std::vector<std::int32_t>& sums);
 
 } // namespace qm

@@ -7,6 +7,7 @@
 #include "core/state/quillmark.h"
 #include "core/type/font_choice.h"
 #include "platform/rounding.h"
+#include "platform/two_threads.h"
 
 #include <algorithm>
 #include <bit>
@@ -35,6 +36,9 @@ constexpr int kRandomDraws = 64;
 constexpr int kFirstRing = 16;
 // Each shrinking step keeps this share of the size.
 constexpr double kShrinkStep = 0.85;
+// From this many words on, the fit measures them on two threads: below it,
+// starting a thread and setting up its font cost about what it saves.
+constexpr size_t kSplitFromWords = 32;
 
 // The longest run of free cells in any row and in any column of the grid.
 QSize longestFreeRuns(const Quillmark& q)
@@ -102,9 +106,29 @@ MeasuredWords measureWords(const Quillmark& q)
     DrawingFont ink = q.CanvasFont;
     ink.family = FontNameAt(q, q.FontsBox.itemIndex());
     const Antialias antialias = q.AntialiasFlag ? Antialias::On : Antialias::Off;
-    for (int i = 1; i <= last; ++i)
-        m.word[static_cast<size_t>(i)] = ScaledWord(q.ChosenWords[static_cast<size_t>(i)], q.CanvasFont, ink,
-                                                    drawn[static_cast<size_t>(i)], antialias);
+    // Half the words on a second thread, every other drawn word and every
+    // other word only measured: the words touch nothing shared, and both
+    // threads draw at the one reference size, so each sets up a single font.
+    std::vector<int> order;
+    order.reserve(static_cast<size_t>(std::max(0, last)));
+    for (bool drawnFirst : {true, false})
+        for (int i = 1; i <= last; ++i)
+            if (drawn[static_cast<size_t>(i)] == drawnFirst)
+                order.push_back(i);
+    const bool plain = WordsAreDrawnPlain();
+    auto measureEvery = [&](size_t first) {
+        const WordsDrawnPlain drawnPlain(plain);
+        for (size_t k = first; k < order.size(); k += 2) {
+            const size_t i = static_cast<size_t>(order[k]);
+            m.word[i] = ScaledWord(q.ChosenWords[i], q.CanvasFont, ink, drawn[i], antialias);
+        }
+    };
+    if (order.size() < kSplitFromWords) {
+        measureEvery(0);
+        measureEvery(1);
+    } else {
+        RunInTwo([&] { measureEvery(1); }, [&] { measureEvery(0); });
+    }
     return m;
 }
 

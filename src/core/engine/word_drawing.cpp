@@ -125,6 +125,11 @@ WordsDrawnPlain::~WordsDrawnPlain()
     wordsDrawnPlain = m_before;
 }
 
+bool WordsAreDrawnPlain()
+{
+    return wordsDrawnPlain;
+}
+
 QSize TextExtent(const DrawingFont& font, const QString& text)
 {
     // A word tried at a place is measured for its trial bitmap, again to

@@ -52,6 +52,9 @@ private:
     bool m_before;
 };
 
+// Whether a WordsDrawnPlain on this thread asks for the plain font.
+bool WordsAreDrawnPlain();
+
 // To be called when the fonts the program registers change: TextExtent keeps
 // its last answer until then.
 void FontsChanged();

@@ -1,10 +1,12 @@
 #include "core/engine/scaled_words.h"
 
+#include "core/engine/canvas_grid.h"
 #include "core/engine/placement_search.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace qm::test {
 namespace {
@@ -82,6 +84,58 @@ TEST(ScaledWord, TextBoxesScaleWithTheSize)
         EXPECT_NEAR(estimated.height(), drawn.height(), 0.05 * drawn.height() + 1) << sizePt;
     }
     EXPECT_EQ(scaled.footprintCells(36, 4, 3), 0) << "a word measured but not drawn has no footprint";
+}
+
+// Any rectangle of a speckled bitmap: the table answers as a look at every
+// pixel does, for both kinds of ink.
+TEST(InkSums, ARectangleHoldsInkWhereOneOfItsPixelsIsInked)
+{
+    QImage bitmap(37, 23, QImage::Format_ARGB32);
+    bitmap.fill(kFreeCell);
+    std::mt19937 random(7);
+    for (int n = 0; n < 60; ++n)
+        bitmap.setPixel(static_cast<int>(random() % 37), static_cast<int>(random() % 23),
+                        qRgb(0, 0, 0) + 0x010101u * static_cast<unsigned>(random() % 256));
+    for (const InkSums::Ink ink : {InkSums::Ink::Any, InkSums::Ink::AtLeastHalf}) {
+        const InkSums sums(bitmap, ink);
+        for (int n = 0; n < 3000; ++n) {
+            const int top = static_cast<int>(random() % 23);
+            const int left = static_cast<int>(random() % 37);
+            const int bottom = top + static_cast<int>(random() % (23 - top));
+            const int right = left + static_cast<int>(random() % (37 - left));
+            bool looked = false;
+            for (int y = top; y <= bottom; ++y)
+                for (int x = left; x <= right; ++x) {
+                    const QRgb pixel = bitmap.pixel(x, y);
+                    looked = looked || (ink == InkSums::Ink::Any ? pixel != kFreeCell : qBlue(pixel) < 128);
+                }
+            ASSERT_EQ(sums.anyIn(top, bottom, left, right), looked)
+                << "rows " << top << "-" << bottom << ", columns " << left << "-" << right;
+        }
+        EXPECT_FALSE(sums.anyIn(5, 4, 0, 36)) << "no rows";
+    }
+}
+
+// The sums wrap at 65,536: a rectangle with exactly that many inked pixels
+// must not read as empty, in one block or along one row.
+TEST(InkSums, SixtyFiveThousandFiveHundredAndThirtySixInkedPixelsAreNotNone)
+{
+    struct Case {
+        QSize bitmap;
+        QRect ink;
+    };
+    for (const Case c : {Case{QSize(300, 260), QRect(10, 2, 256, 256)}, Case{QSize(65540, 1), QRect(2, 0, 65536, 1)},
+                         Case{QSize(70000, 2), QRect(0, 0, 32768, 2)}}) {
+        QImage bitmap(c.bitmap, QImage::Format_ARGB32);
+        bitmap.fill(kFreeCell);
+        for (int y = c.ink.top(); y <= c.ink.bottom(); ++y)
+            for (int x = c.ink.left(); x <= c.ink.right(); ++x)
+                bitmap.setPixel(x, y, qRgb(0, 0, 0));
+        const InkSums sums(bitmap, InkSums::Ink::Any);
+        EXPECT_TRUE(sums.anyIn(c.ink.top(), c.ink.bottom(), c.ink.left(), c.ink.right())) << c.ink.width();
+        EXPECT_TRUE(sums.anyIn(0, c.bitmap.height() - 1, 0, c.bitmap.width() - 1)) << c.ink.width();
+        EXPECT_FALSE(sums.anyIn(0, c.bitmap.height() - 1, c.ink.right() + 1, c.bitmap.width() - 1)) << c.ink.width();
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/state/controls.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qm {
 
@@ -500,8 +501,22 @@ Grid::Grid(ControlRegistry& owner, const char* name, int columns, int rows) : Co
     setRowCount(rows);
 }
 
+void Grid::setRowsLater(std::function<void(Grid&)> make)
+{
+    m_rowsLater = std::move(make);
+}
+
+void Grid::makeRowsLeftForLater() const
+{
+    if (!m_rowsLater)
+        return;
+    const std::function<void(Grid&)> make = std::exchange(m_rowsLater, nullptr);
+    make(const_cast<Grid&>(*this));
+}
+
 void Grid::setRowCount(int rows)
 {
+    makeRowsLeftForLater();
     rows = std::max(rows, 0);
     // New rows share one blank row until a cell of theirs is set: a word list
     // of a book adds thousands at once.
@@ -513,6 +528,7 @@ void Grid::setRowCount(int rows)
 
 QString Grid::cell(int column, int row) const
 {
+    makeRowsLeftForLater();
     if (row < 0 || row >= rowCount() || column < 0 || column >= m_columns)
         return {};
     return m_cells[static_cast<size_t>(row)][column];
@@ -520,6 +536,7 @@ QString Grid::cell(int column, int row) const
 
 void Grid::setCell(int column, int row, const QString& text)
 {
+    makeRowsLeftForLater();
     if (row < 0 || column < 0 || column >= m_columns)
         return;
     if (row >= rowCount())
@@ -542,6 +559,7 @@ void Grid::setRow(int r, const QStringList& cells)
 
 QString Grid::valueText() const
 {
+    makeRowsLeftForLater();
     QStringList rows;
     for (const QStringList& r : m_cells)
         rows.append(r.join(u'\t'));
@@ -550,6 +568,7 @@ QString Grid::valueText() const
 
 bool Grid::setValueText(const QString& text)
 {
+    m_rowsLater = nullptr; // every row is set here
     const QStringList rows = text.split(u'\n');
     setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < rows.size(); ++r)

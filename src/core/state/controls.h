@@ -334,8 +334,17 @@ class Grid : public Control {
 public:
     Grid(ControlRegistry& owner, const char* name, int columns, int rows);
     int columnCount() const { return m_columns; }
-    int rowCount() const { return static_cast<int>(m_cells.size()); }
+    int rowCount() const
+    {
+        makeRowsLeftForLater();
+        return static_cast<int>(m_cells.size());
+    }
     void setRowCount(int rows);
+    // Leaves the grid's rows to `make`, which is to set all of them; it runs
+    // once, when the grid is next read or changed. A list of a book's words
+    // has tens of thousands of rows, which a caller that never shows them
+    // need not make. A `make` still waiting is dropped.
+    void setRowsLater(std::function<void(Grid&)> make);
     QString cell(int column, int row) const;
     void setCell(int column, int row, const QString& text);
     QStringList row(int r) const;
@@ -347,8 +356,13 @@ public:
     const char* kind() const override { return "grid"; }
 
 private:
+    // Runs the `make` left by setRowsLater, if any. The grid is not const to
+    // its owner; reading it is what makes the rows.
+    void makeRowsLeftForLater() const;
+
     int m_columns;
     std::vector<QStringList> m_cells;
+    mutable std::function<void(Grid&)> m_rowsLater;
 };
 
 // A list of text lines (list boxes, memos, logs).

@@ -263,6 +263,40 @@ void fillOverviewGrid(Quillmark& q)
     grid.notifyChanged();
 }
 
+// The frequency grid's rows for `list`, UniqueWordCount `unique`, under the
+// headers of the word and count columns.
+void makeFrequencyRows(Grid& grid, const QStringList& list, int unique, const QString& wordHeader,
+                       const QString& countHeader)
+{
+    grid.setRowCount(unique + 1);
+    grid.setRow(0, {QStringLiteral("nr."), wordHeader, QStringLiteral("len"), countHeader});
+    if (grid.rowCount() < 2)
+        return;
+    // The rows go straight into the order a sort by the length column gives,
+    // shortest first and otherwise in the list's order: a book has thousands
+    // of them. Rows past the list stay empty and count length 0.
+    const int rows = grid.rowCount() - 1;
+    const int filled = std::min<int>(rows, static_cast<int>(list.size()));
+    std::vector<int> lengths(static_cast<size_t>(rows), 0);
+    for (int i = 0; i < filled; ++i)
+        lengths[static_cast<size_t>(i)] = static_cast<int>(std::max<qsizetype>(list[i].size() - 9, 0));
+    std::vector<int> order(static_cast<size_t>(rows));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&lengths](int a, int b) {
+        return numberColumnLess(lengths[static_cast<size_t>(a)], lengths[static_cast<size_t>(b)]);
+    });
+    for (int r = 1; r <= rows; ++r) {
+        const int i = order[static_cast<size_t>(r - 1)];
+        if (i >= filled) {
+            grid.setRow(r, {QString::number(r), QString(), QString(), QString()});
+            continue;
+        }
+        const QString& line = list[i];
+        grid.setRow(r, {QString::number(r), frequencyLineWord(line), QString::number(lengths[static_cast<size_t>(i)]),
+                        QString::number(frequencyLineCount(line))});
+    }
+}
+
 } // namespace
 
 QString frequencyLine(int count, const QString& word)
@@ -350,35 +384,13 @@ void InvertChosenWords(Quillmark& q)
 
 void FillFrequencyGrid(Quillmark& q)
 {
-    Grid& grid = q.FreqGrid;
-    grid.setRowCount(q.UniqueWordCount + 1);
-    grid.setRow(0, {QStringLiteral("nr."), q.lang.interface(233), QStringLiteral("len"), q.lang.interface(79)});
-    if (grid.rowCount() < 2)
-        return;
-    // The rows go straight into the order a sort by the length column gives,
-    // shortest first and otherwise in the list's order: a book has thousands
-    // of them. Rows past the list stay empty and count length 0.
-    const int rows = grid.rowCount() - 1;
-    const int filled = std::min<int>(rows, static_cast<int>(q.FrequencyList.size()));
-    std::vector<int> lengths(static_cast<size_t>(rows), 0);
-    for (int i = 0; i < filled; ++i)
-        lengths[static_cast<size_t>(i)] = static_cast<int>(std::max<qsizetype>(q.FrequencyList[i].size() - 9, 0));
-    std::vector<int> order(static_cast<size_t>(rows));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&lengths](int a, int b) {
-        return numberColumnLess(lengths[static_cast<size_t>(a)], lengths[static_cast<size_t>(b)]);
+    // Made from the list as it stands now, when the grid is first read: the
+    // command line never shows it.
+    q.FreqGrid.setRowsLater([list = q.FrequencyList, unique = q.UniqueWordCount, word = q.lang.interface(233),
+                             count = q.lang.interface(79)](Grid& grid) {
+        makeFrequencyRows(grid, list, unique, word, count);
     });
-    for (int r = 1; r <= rows; ++r) {
-        const int i = order[static_cast<size_t>(r - 1)];
-        if (i >= filled) {
-            grid.setRow(r, {QString::number(r), QString(), QString(), QString()});
-            continue;
-        }
-        const QString& line = q.FrequencyList[i];
-        grid.setRow(r, {QString::number(r), frequencyLineWord(line), QString::number(lengths[static_cast<size_t>(i)]),
-                        QString::number(frequencyLineCount(line))});
-    }
-    grid.notifyChanged();
+    q.FreqGrid.notifyChanged();
 }
 
 void SortGridByColumn(Grid& grid, int column)

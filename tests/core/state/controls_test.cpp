@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace qm {
 namespace {
 
@@ -151,6 +154,52 @@ TEST(Controls, GridRowsAddedAtOnceAreBlankAndApart)
     EXPECT_EQ(grid.row(1), (QStringList{"", "", ""}));
     EXPECT_EQ(grid.row(2), (QStringList{"", "", ""})) << "a row cut off comes back blank";
     EXPECT_EQ(grid.row(3), (QStringList{"", "", ""}));
+}
+
+TEST(Controls, GridRowsLeftForLaterAreMadeOnceWhenTheGridIsUsed)
+{
+    ControlRegistry r;
+    Grid grid(r, "Grid", 2, 1);
+    int made = 0;
+    const auto make = [&made](const QString& word) {
+        return [&made, word](Grid& g) {
+            ++made;
+            g.setRowCount(3);
+            g.setRow(0, {"nr.", "word"});
+            g.setRow(1, {"1", word});
+            g.setRow(2, {"2", word + word});
+        };
+    };
+    // Each way of using the grid makes the rows first; a change lands on them.
+    const std::vector<std::function<void(Grid&)>> uses{
+        [](Grid& g) { EXPECT_EQ(g.rowCount(), 3); },
+        [](Grid& g) { EXPECT_EQ(g.cell(1, 2), "aa"); },
+        [](Grid& g) { EXPECT_EQ(g.row(1), (QStringList{"1", "a"})); },
+        [](Grid& g) { EXPECT_EQ(g.valueText(), "nr.\tword\n1\ta\n2\taa"); },
+        [](Grid& g) {
+            g.setCell(0, 1, "one");
+            EXPECT_EQ(g.row(1), (QStringList{"one", "a"}));
+            EXPECT_EQ(g.rowCount(), 3);
+        },
+        [](Grid& g) {
+            g.setRowCount(2);
+            EXPECT_EQ(g.row(1), (QStringList{"1", "a"}));
+        },
+    };
+    for (size_t use = 0; use < uses.size(); ++use) {
+        made = 0;
+        grid.setRowsLater(make(QStringLiteral("b")));
+        grid.setRowsLater(make(QStringLiteral("a"))); // drops the "b" rows
+        EXPECT_EQ(made, 0) << use;
+        uses[use](grid);
+        EXPECT_EQ(made, 1) << use;
+        grid.rowCount();
+        EXPECT_EQ(made, 1) << "made once, use " << use;
+    }
+    grid.setRowsLater(make(QStringLiteral("c")));
+    ASSERT_TRUE(grid.setValueText("x\ty"));
+    EXPECT_EQ(made, 1) << "rows set whole leave nothing to make";
+    EXPECT_EQ(grid.valueText(), "x\ty");
 }
 
 TEST(Controls, ObserverSeesModelChanges)

@@ -177,6 +177,20 @@ TEST_F(WordList, FrequencyGridShowsWordsShortestFirst)
     EXPECT_EQ(g.cell(2, 0), QStringLiteral("len"));
 }
 
+TEST_F(WordList, FrequencyGridShowsTheListAsItWasRead)
+{
+    // The grid's rows are made when it is first read; a list counted again
+    // meanwhile (here in capitals) must not show in them.
+    ASSERT_TRUE(readLines({"elephant cat", "cat"}));
+    q().RadioBtn1.setChecked(true);
+    BuildWordList(q());
+    ASSERT_EQ(q().FrequencyList.last(), QStringLiteral("00000002 CAT"));
+    const Grid& g = q().FreqGrid;
+    ASSERT_EQ(g.rowCount(), 3);
+    EXPECT_EQ(g.row(1), (QStringList{"1", "cat", "3", "2"}));
+    EXPECT_EQ(g.row(2), (QStringList{"2", "elephant", "8", "1"}));
+}
+
 TEST_F(WordList, FrequencyGridWritesNumbersOfSeveralDigits)
 {
     // Eleven short words, then a word of 11 letters 123 times: the last row.

@@ -58,10 +58,16 @@ WordSpelling spellingOf(const Quillmark& q)
     return WordSpelling::AsWritten;
 }
 
+// Every tenth line, unless the share shown ten lines before is the same: a
+// book has thousands of lines and a hundred shares.
 void showLineProgress(Quillmark& q, qsizetype lineNumber, qsizetype lineCount)
 {
-    if (lineNumber % 10 == 0 && lineCount > 0)
-        ShowProgress(q, roundEven(double(lineNumber) / double(lineCount) * 100.0));
+    if (lineNumber % 10 != 0 || lineCount <= 0)
+        return;
+    auto percentAt = [lineCount](qsizetype line) { return roundEven(double(line) / double(lineCount) * 100.0); };
+    const int percent = percentAt(lineNumber);
+    if (lineNumber == 10 || percent != percentAt(lineNumber - 10))
+        ShowProgress(q, percent);
 }
 
 // What a UTF-16 unit is to the preparing of lines: a blank, a character a
@@ -306,9 +312,22 @@ void PrepareSourceLines(Quillmark& q)
     // During a run the special characters become blanks. Only lines that
     // change are written, so that the others stay shared with OriginalLines.
     const std::vector<std::uint8_t> kinds = characterKinds(q.RunInProgress ? q.PuncEdit.text() : QString());
-    for (qsizetype f = 0; f < q.SourceLines.size(); ++f)
-        if (std::optional<QString> prepared = preparedLine(std::as_const(q.SourceLines)[f], kinds))
-            q.SourceLines[f] = std::move(*prepared);
+    const qsizetype total = q.SourceLines.size();
+    if (total < kSplitFromLines || std::thread::hardware_concurrency() < 2) {
+        for (qsizetype f = 0; f < total; ++f)
+            if (std::optional<QString> prepared = preparedLine(std::as_const(q.SourceLines)[f], kinds))
+                q.SourceLines[f] = std::move(*prepared);
+        return;
+    }
+    // Each half of a long text on a thread of its own, each writing only its
+    // own lines of the list, which is no longer shared then.
+    QString* lines = q.SourceLines.data();
+    auto prepare = [lines, &kinds](qsizetype from, qsizetype to) {
+        for (qsizetype f = from; f < to; ++f)
+            if (std::optional<QString> prepared = preparedLine(lines[f], kinds))
+                lines[f] = std::move(*prepared);
+    };
+    RunInTwo([&] { prepare(total / 2, total); }, [&] { prepare(0, total / 2); });
 }
 
 int AnalyseSourceLines(Quillmark& q, int minLength, WordTally& words)

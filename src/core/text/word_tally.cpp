@@ -53,10 +53,15 @@ void WordTally::add(QStringView word, WordSpelling spelling)
         m_spellings.push_back(speltWord(word, spelling));
         return;
     }
-    // Equal keys have equal lengths, so only the case of letters can differ.
+    // Equal keys have equal lengths, so only the case of letters can differ,
+    // and the new spelling is written over the old: in a text "The" and
+    // "the" take turns all the time.
     QString& last = m_spellings[entry];
-    if (!speltAs(last, word, spelling))
-        last = speltWord(word, spelling);
+    if (speltAs(last, word, spelling))
+        return;
+    auto* o = reinterpret_cast<char16_t*>(last.data());
+    for (qsizetype i = 0; i < n; ++i)
+        o[i] = spelt(w[i], spelling);
 }
 
 void WordTally::takeLater(const WordTally& later)

@@ -159,19 +159,27 @@ TEST_F(WordAnalysis, PreparingLinesBlanksSpecialCharactersAtARunAndHalvesPairsOf
         {" .a", " .a", " a"},
         {"", "", ""},
     };
-    QStringList lines;
-    for (const auto& c : kCases)
-        lines.append(QString::fromUtf8(c.line));
-    for (const bool run : {false, true}) {
-        const QStringList prepared = preparedLines(q(), lines, run);
-        ASSERT_EQ(prepared.size(), lines.size());
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            const QString expected = QString::fromUtf8(run ? kCases[i].run : kCases[i].read);
-            EXPECT_EQ(prepared[i], expected) << (run ? "run: " : "read: ") << kCases[i].line;
-            // A line left as it was is not copied.
-            if (expected == lines[i] && !expected.isEmpty()) {
-                EXPECT_TRUE(prepared[i].isSharedWith(lines[i])) << kCases[i].line;
+    // Once as a short text and once repeated into a long one, whose halves
+    // are readied at once.
+    const qsizetype caseCount = static_cast<qsizetype>(std::size(kCases));
+    for (const qsizetype lineCount : {caseCount, 5000 * caseCount}) {
+        QStringList lines;
+        for (qsizetype i = 0; i < lineCount; ++i)
+            lines.append(QString::fromUtf8(kCases[i % caseCount].line));
+        const QStringList before = lines;
+        for (const bool run : {false, true}) {
+            const QStringList prepared = preparedLines(q(), lines, run);
+            ASSERT_EQ(prepared.size(), lines.size());
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const auto& c = kCases[i % caseCount];
+                const QString expected = QString::fromUtf8(run ? c.run : c.read);
+                ASSERT_EQ(prepared[i], expected) << (run ? "run: " : "read: ") << c.line << ", line " << i;
+                // A line left as it was is not copied.
+                if (expected == lines[i] && !expected.isEmpty()) {
+                    ASSERT_TRUE(prepared[i].isSharedWith(lines[i])) << c.line << ", line " << i;
+                }
             }
+            EXPECT_EQ(lines, before) << "the lines readied from stay as they were";
         }
     }
 }

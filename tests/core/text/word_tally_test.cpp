@@ -59,5 +59,18 @@ TEST(WordTally, ALaterTallyTakenInGivesTheTallyOfBothTextsAsOne)
     EXPECT_EQ(entries(earlier), (QStringList{"CAT:3", "dog:1"}));
 }
 
+TEST(WordTally, ANewSpellingLeavesATallyThatSharesTheOldOneAsItWas)
+{
+    // A tally taken in shares its spellings; a spelling changed afterwards in
+    // one tally must not change in the other.
+    const WordTally earlier = tallyOf({"The", "cat"}, 0, 2, WordSpelling::AsWritten);
+    WordTally whole;
+    whole.takeLater(earlier);
+    whole.add(u"the", WordSpelling::AsWritten);
+    whole.add(u"CAT", WordSpelling::AsWritten);
+    EXPECT_EQ(entries(whole), (QStringList{"the:2", "CAT:2"}));
+    EXPECT_EQ(entries(earlier), (QStringList{"The:1", "cat:1"}));
+}
+
 } // namespace
 } // namespace qm::test

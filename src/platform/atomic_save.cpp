@@ -139,7 +139,7 @@ bool AtomicFile::write(QByteArrayView bytes)
     return true;
 }
 
-bool AtomicFile::commit(Existing existing)
+bool AtomicFile::commit(Existing existing, Lifetime lifetime)
 {
     if (m_fd < 0 && !failed())
         fail(QStringLiteral("the file is not open"));
@@ -148,7 +148,7 @@ bool AtomicFile::commit(Existing existing)
         return false;
     }
     // Some file systems (pipes, a few network ones) cannot sync; that is not a failure.
-    if (::fsync(m_fd) != 0 && errno != EINVAL && errno != ENOTSUP) {
+    if (lifetime == Lifetime::Kept && ::fsync(m_fd) != 0 && errno != EINVAL && errno != ENOTSUP) {
         failWithErrno(errno);
         cancel();
         return false;

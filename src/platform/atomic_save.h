@@ -30,12 +30,17 @@ public:
     bool write(QByteArrayView bytes);
     // What commit() does when the target exists.
     enum class Existing { Replace, Keep };
+    // How long the file is wanted: kept, or a scratch file of this run only,
+    // which lives in the run's own folder and goes with it. A crash loses
+    // that folder anyway, so a scratch file is not flushed to the disk.
+    enum class Lifetime { Kept, ThisRun };
 
-    // Writes what is buffered, flushes it to the disk and renames the temporary
-    // file over the target. False (the target untouched) when any step failed.
-    // With Existing::Keep a target that exists, or appears meanwhile, stays as
-    // it is and the new file is dropped (true: the file is there).
-    bool commit(Existing existing = Existing::Replace);
+    // Writes what is buffered, flushes it to the disk (unless it lives for
+    // this run only) and renames the temporary file over the target. False
+    // (the target untouched) when any step failed. With Existing::Keep a
+    // target that exists, or appears meanwhile, stays as it is and the new
+    // file is dropped (true: the file is there).
+    bool commit(Existing existing = Existing::Replace, Lifetime lifetime = Lifetime::Kept);
     // Drops the temporary file; the target stays as it was.
     void cancel();
 

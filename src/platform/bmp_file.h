@@ -16,6 +16,10 @@ struct BmpOptions {
 // bottom-up BMP with a 40-byte header.
 EncodedPicture encodeBmp(const QImage& image, const BmpOptions& options);
 
+// The same file written to `path` a band of rows at a time, without the whole
+// file in memory, as a scratch file of this run (AtomicFile::Lifetime::ThisRun).
+WriteResult writeScratchBmp(const QString& path, const QImage& image);
+
 // Decodes an uncompressed or bit-field BMP (1, 4, 8, 16, 24 or 32 bits, top-down
 // or bottom-up; 12, 40, 52, 56, 64, 108 and 124-byte headers) into
 // Format_ARGB32. Every header field and the data size are checked against the

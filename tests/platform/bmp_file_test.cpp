@@ -1,5 +1,7 @@
 #include "platform/bmp_file.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -189,6 +191,31 @@ TEST(BmpFile, EveryPrefixOfAGoodFileIsRefusedOrRead)
     for (qsizetype n = 0; n < good.size() - 1; ++n)
         EXPECT_FALSE(decodeBmp(good.left(n), "cut.bmp").ok()) << n;
     EXPECT_TRUE(decodeBmp(good, "whole.bmp").ok());
+}
+
+// The scratch file is written a band of rows at a time: across the bands'
+// edges, with rows padded and with pixels not opaque, it holds what the
+// encoder makes of the picture.
+TEST(BmpFile, AScratchFileHoldsTheEncodedPicture)
+{
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const QSize size : {QSize(1, 1), QSize(5, 63), QSize(6, 64), QSize(7, 65), QSize(3, 130), QSize(33, 200)}) {
+        QImage picture(size, QImage::Format_ARGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                picture.setPixel(x, y, qRgba(3 * x + y, 255 - y, (x * y) % 256, (x + 2 * y) % 2 ? 255 : 128));
+        const QString path = dir.filePath(QStringLiteral("work.bmp"));
+        ASSERT_TRUE(writeScratchBmp(path, picture).ok()) << size.width() << "x" << size.height();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), encodeBmp(picture, BmpOptions{}).bytes) << size.width() << "x" << size.height();
+    }
+    const WriteResult missing = writeScratchBmp(dir.filePath(QStringLiteral("no/folder/work.bmp")), QImage(2, 2, QImage::Format_RGB32));
+    EXPECT_FALSE(missing.ok());
+    EXPECT_TRUE(missing.error.contains(QStringLiteral("no/folder/work.bmp"))) << missing.error.toStdString();
+    EXPECT_FALSE(writeScratchBmp(dir.filePath(QStringLiteral("none.bmp")), QImage()).ok());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("none.bmp"))));
 }
 
 } // namespace

@@ -77,7 +77,7 @@ QString WorkPictureFile(const Quillmark& q)
 
 bool SaveWorkBitmap(const QString& path, const QImage& picture, QString* error)
 {
-    const WriteResult written = writeBmpFile(path, picture, BmpOptions{});
+    const WriteResult written = writeScratchBmp(path, picture);
     if (written.ok())
         return true;
     QFile::remove(path);

@@ -1,5 +1,7 @@
 #include "platform/png_file.h"
 
+#include "platform/png_halves.h"
+
 #include <csetjmp>
 #include <cstring>
 
@@ -8,6 +10,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <optional>
 
 namespace qm {
 
@@ -106,14 +109,6 @@ bool runWriter(PngWriter& writer, const QImage& rows, const PngOptions& options)
     if (options.dpi > 0) {
         const png_uint_32 ppm = pixelsPerMetreFromDpi(options.dpi);
         png_set_pHYs(writer.png, writer.info, ppm, ppm, PNG_RESOLUTION_METER);
-    }
-    // Words on a plain ground are written unfiltered at a lower level, in a
-    // third of the time of libpng's default (every row filter tried, level
-    // 6): smoothed letters give smaller files that way, plain ones about a
-    // fifth larger. Photographs keep the default, which suits them.
-    if (mostlyFlat(rows)) {
-        png_set_filter(writer.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-        png_set_compression_level(writer.png, kFlatCompressionLevel);
     }
     png_write_info(writer.png, writer.info);
     for (int y = 0; y < rows.height(); ++y)
@@ -252,6 +247,16 @@ EncodedPicture encodePng(const QImage& image, const PngOptions& options)
         return result;
     }
     const QImage rows = toWriterRows(image, options.alpha);
+    // Words on a plain ground are written unfiltered at a lower level, in a
+    // third of the time of libpng's default (every row filter tried, level
+    // 6): smoothed letters give smaller files that way, plain ones about a
+    // fifth larger. Photographs keep the default, which suits them.
+    if (mostlyFlat(rows)) {
+        if (std::optional<QByteArray> bytes = encodeUnfilteredPng(rows, options.dpi, kFlatCompressionLevel)) {
+            result.bytes = std::move(*bytes);
+            return result;
+        }
+    }
     PngWriter writer;
     if (!runWriter(writer, rows, options)) {
         result.error = writer.messages.error[0] ? QString::fromLatin1(writer.messages.error)

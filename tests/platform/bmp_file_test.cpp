@@ -211,7 +211,8 @@ TEST(BmpFile, AScratchFileHoldsTheEncodedPicture)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), encodeBmp(picture, BmpOptions{}).bytes) << size.width() << "x" << size.height();
     }
-    const WriteResult missing = writeScratchBmp(dir.filePath(QStringLiteral("no/folder/work.bmp")), QImage(2, 2, QImage::Format_RGB32));
+    const WriteResult missing =
+        writeScratchBmp(dir.filePath(QStringLiteral("no/folder/work.bmp")), QImage(2, 2, QImage::Format_RGB32));
     EXPECT_FALSE(missing.ok());
     EXPECT_TRUE(missing.error.contains(QStringLiteral("no/folder/work.bmp"))) << missing.error.toStdString();
     EXPECT_FALSE(writeScratchBmp(dir.filePath(QStringLiteral("none.bmp")), QImage()).ok());

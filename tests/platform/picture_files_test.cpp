@@ -93,15 +93,35 @@ QImage flatPicture(int width, int height, bool withAlpha)
 
 TEST(PictureFiles, PngRoundTripIsExactForPlainGroundPictures)
 {
-    // Such pictures take another way through the writer than photographs do.
-    for (const bool alpha : {false, true}) {
-        const QImage picture = flatPicture(120, 80, alpha);
-        const PngOptions options{alpha ? PngAlpha::Keep : PngAlpha::Opaque, 150};
-        const PictureData back = decodePng(encodePng(picture, options).bytes, "flat.png");
-        ASSERT_TRUE(back.ok()) << back.error.toStdString();
-        EXPECT_EQ(back.hasAlpha, alpha);
-        EXPECT_TRUE(samePixels(back.image, picture)) << "alpha " << alpha;
-        EXPECT_EQ(back.dpiX, 150);
+    // Such pictures take another way through the writer than photographs do:
+    // a large one is deflated in two halves at once. Small and large, of odd
+    // and even height, one row high or five pixels wide; read back by our
+    // reader and by Qt's.
+    for (const QSize size : {QSize(120, 80), QSize(400, 300), QSize(401, 301), QSize(640, 1), QSize(5, 20001)}) {
+        for (const bool alpha : {false, true}) {
+            QImage picture = size.width() > 20 && size.height() > 10 ? flatPicture(size.width(), size.height(), alpha)
+                                                                     : QImage(size, QImage::Format_ARGB32);
+            if (size.width() <= 20 || size.height() <= 10) {
+                picture.fill(qRgb(10, 20, 30));
+                picture.setPixel(0, 0, qRgba(200, 100, 50, alpha ? 128 : 255));
+                picture.setPixel(size.width() - 1, size.height() - 1, qRgb(1, 2, 3));
+            }
+            const std::string name =
+                std::to_string(size.width()) + "x" + std::to_string(size.height()) + (alpha ? " with alpha" : "");
+            for (const int dpi : {0, 150}) {
+                const PngOptions options{alpha ? PngAlpha::Keep : PngAlpha::Opaque, dpi};
+                const QByteArray png = encodePng(picture, options).bytes;
+                const PictureData back = decodePng(png, "flat.png");
+                ASSERT_TRUE(back.ok()) << name << ": " << back.error.toStdString();
+                EXPECT_TRUE(back.warning.isEmpty()) << name << ": " << back.warning.toStdString();
+                EXPECT_EQ(back.hasAlpha, alpha) << name;
+                EXPECT_TRUE(samePixels(back.image, picture)) << name;
+                EXPECT_EQ(back.dpiX, dpi) << name;
+                QImage byQt;
+                ASSERT_TRUE(byQt.loadFromData(png, "PNG")) << name;
+                EXPECT_TRUE(samePixels(alpha ? byQt : byQt.convertToFormat(QImage::Format_RGB32), picture)) << name;
+            }
+        }
     }
 }
 

@@ -65,7 +65,8 @@ bool InkSums::anyIn(int top, int bottom, int left, int right) const
     const int rows = std::max(1, kExactCount / columns);
     for (int y = top; y <= bottom; y += rows) {
         const std::uint16_t* above = m_sums.data() + static_cast<std::size_t>(y) * m_stride;
-        const std::uint16_t* below = m_sums.data() + static_cast<std::size_t>(std::min(bottom, y + rows - 1) + 1) * m_stride;
+        const std::uint16_t* below =
+            m_sums.data() + static_cast<std::size_t>(std::min(bottom, y + rows - 1) + 1) * m_stride;
         for (int x = left; x <= right; x += columns) {
             const int end = std::min(right, x + columns - 1) + 1;
             if (static_cast<std::uint16_t>(below[end] - below[x] - above[end] + above[x]) != 0)

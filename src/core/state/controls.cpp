@@ -34,8 +34,7 @@ bool parseFlag(const QString& text, bool* out)
 
 // --- Control -----------------------------------------------------------------
 
-Control::Control(ControlRegistry& owner, const char* name)
-    : m_owner(owner), m_name(QString::fromLatin1(name))
+Control::Control(ControlRegistry& owner, const char* name) : m_owner(owner), m_name(QString::fromLatin1(name))
 {
     owner.add(this);
 }
@@ -330,8 +329,7 @@ bool NumberField::setValueText(const QString& text)
 
 // --- EditField, Label, Button, MenuItem --------------------------------------------
 
-EditField::EditField(ControlRegistry& owner, const char* name, const QString& text)
-    : Control(owner, name), m_text(text)
+EditField::EditField(ControlRegistry& owner, const char* name, const QString& text) : Control(owner, name), m_text(text)
 {
 }
 

@@ -167,7 +167,11 @@ public:
     // Replaces the list; the selection becomes none and the shown text empty,
     // without the handler (refilling a list is not a choice).
     void setItems(const QStringList& items);
-    void addItem(const QString& item) { m_items.append(item); notifyChanged(); }
+    void addItem(const QString& item)
+    {
+        m_items.append(item);
+        notifyChanged();
+    }
     // Sets the shown text (selecting the matching entry if any), handler on change.
     void setText(const QString& text);
     int indexOf(const QString& item) const { return static_cast<int>(m_items.indexOf(item)); }

@@ -386,10 +386,9 @@ void FillFrequencyGrid(Quillmark& q)
 {
     // Made from the list as it stands now, when the grid is first read: the
     // command line never shows it.
-    q.FreqGrid.setRowsLater([list = q.FrequencyList, unique = q.UniqueWordCount, word = q.lang.interface(233),
-                             count = q.lang.interface(79)](Grid& grid) {
-        makeFrequencyRows(grid, list, unique, word, count);
-    });
+    q.FreqGrid.setRowsLater(
+        [list = q.FrequencyList, unique = q.UniqueWordCount, word = q.lang.interface(233),
+         count = q.lang.interface(79)](Grid& grid) { makeFrequencyRows(grid, list, unique, word, count); });
     q.FreqGrid.notifyChanged();
 }
 

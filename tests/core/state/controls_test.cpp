@@ -174,7 +174,9 @@ TEST(Controls, GridRowsLeftForLaterAreMadeOnceWhenTheGridIsUsed)
     const std::vector<std::function<void(Grid&)>> uses{
         [](Grid& g) { EXPECT_EQ(g.rowCount(), 3); },
         [](Grid& g) { EXPECT_EQ(g.cell(1, 2), "aa"); },
-        [](Grid& g) { EXPECT_EQ(g.row(1), (QStringList{"1", "a"})); },
+        [](Grid& g) {
+            EXPECT_EQ(g.row(1), (QStringList{"1", "a"}));
+        },
         [](Grid& g) { EXPECT_EQ(g.valueText(), "nr.\tword\n1\ta\n2\taa"); },
         [](Grid& g) {
             g.setCell(0, 1, "one");

@@ -26,10 +26,6 @@ void putU32(QByteArray& out, int at, quint32 value)
     qToLittleEndian(value, out.data() + at);
 }
 
-} // namespace
-
-namespace {
-
 // Rows converted at a time by the streamed writer.
 constexpr int kBandRows = 64;
 

@@ -304,7 +304,10 @@ void FreeRectIndex::placesIn(QRect limits, std::vector<QPoint>& out) const
                 out.emplace_back(i * 64 + std::countr_zero(bits), y);
 }
 
-int FreeRectIndex::countIn(QRect limits)
+// Counting the places calls popcount for every word of the window, and so
+// does finding the k-th: the processor's instruction where it has one (the
+// baseline x86-64 has not, and the library's fallback costs a call each).
+__attribute__((target_clones("popcnt", "default"))) int FreeRectIndex::countIn(QRect limits)
 {
     limits &= QRect(0, 0, m_width, m_height);
     m_counted = limits;
@@ -318,7 +321,7 @@ int FreeRectIndex::countIn(QRect limits)
     return count;
 }
 
-QPoint FreeRectIndex::placeAt(QRect limits, int k) const
+__attribute__((target_clones("popcnt", "default"))) QPoint FreeRectIndex::placeAt(QRect limits, int k) const
 {
     limits &= QRect(0, 0, m_width, m_height);
     int firstRow = limits.top();

@@ -1,5 +1,7 @@
 #include "core/text/word_tally.h"
 
+#include <cstring>
+
 namespace qm {
 
 namespace {
@@ -25,6 +27,12 @@ QString speltWord(QStringView word, WordSpelling spelling)
     return out;
 }
 
+// A unit of a word's key: ASCII letters lower-cased, "~" a blank.
+char16_t keyUnit(char16_t c)
+{
+    return c == u'~' ? u' ' : (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+}
+
 bool speltAs(const QString& known, QStringView word, WordSpelling spelling)
 {
     const auto* k = reinterpret_cast<const char16_t*>(known.utf16());
@@ -40,15 +48,26 @@ bool speltAs(const QString& known, QStringView word, WordSpelling spelling)
 void WordTally::add(QStringView word, WordSpelling spelling)
 {
     const qsizetype n = word.size();
-    m_key.resize(static_cast<std::size_t>(n));
     const char16_t* w = word.utf16();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = w[i];
-        m_key[static_cast<std::size_t>(i)] = c == u'~' ? u' ' : (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
-    }
     const std::size_t known = m_table.size();
-    const std::size_t entry =
-        m_table.add(std::string_view(reinterpret_cast<const char*>(m_key.data()), m_key.size() * sizeof(char16_t)));
+    std::size_t entry = 0;
+    if (n * sizeof(char16_t) <= WordTable::kShortKeyBytes) {
+        // Most words: the key is made where the table keeps it, in the bytes
+        // of its units as they lie in memory, as a longer key's are.
+        WordTable::ShortKey key;
+        key.bytes[0] = static_cast<unsigned char>(n * sizeof(char16_t));
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = keyUnit(w[i]);
+            std::memcpy(key.bytes.data() + 1 + i * sizeof(char16_t), &c, sizeof(char16_t));
+        }
+        entry = m_table.add(key, WordTable::hashOf(key), 1);
+    } else {
+        m_key.resize(static_cast<std::size_t>(n));
+        for (qsizetype i = 0; i < n; ++i)
+            m_key[static_cast<std::size_t>(i)] = keyUnit(w[i]);
+        entry =
+            m_table.add(std::string_view(reinterpret_cast<const char*>(m_key.data()), m_key.size() * sizeof(char16_t)));
+    }
     if (entry == known) {
         m_spellings.push_back(speltWord(word, spelling));
         return;

@@ -27,8 +27,11 @@ WordTally tallyOf(const QStringList& words, qsizetype from, qsizetype to, WordSp
 TEST(WordTally, ALaterTallyTakenInGivesTheTallyOfBothTextsAsOne)
 {
     // Words changing their case across the cut, words only before it and
-    // only after it, a long word and a "~" blank.
-    const QStringList words{"Cat",
+    // only after it, words of 7 and 8 letters (the longest key kept whole in
+    // the table's slot, and the shortest not), a long word and a "~" blank.
+    const QStringList words{"Bingley",
+                            "Pemberly",
+                            "Cat",
                             "dog",
                             "CAT",
                             "big~cat",
@@ -43,6 +46,8 @@ TEST(WordTally, ALaterTallyTakenInGivesTheTallyOfBothTextsAsOne)
                             "Hippopotamuses",
                             "hippopotamuses",
                             "GNU",
+                            "BINGLEY",
+                            "pemberly",
                             "yak"};
     for (const WordSpelling spelling : {WordSpelling::AsWritten, WordSpelling::Capitals, WordSpelling::LowerCase}) {
         const WordTally whole = tallyOf(words, 0, words.size(), spelling);

@@ -7,15 +7,20 @@
 #include "core/text/word_analysis.h"
 #include "core/text/word_tally.h"
 #include "platform/rounding.h"
+#include "platform/two_threads.h"
 
 #include <algorithm>
 #include <numeric>
+#include <thread>
 
 namespace qm {
 
 namespace {
 
 constexpr int kMaxLineCount = 99999999; // the largest count that fits eight digits
+// From this many distinct words on, their lines are sorted and made on two
+// threads: below it, starting the threads costs about what it saves.
+constexpr std::size_t kSplitFromWords = 8192;
 
 bool listLess(const QString& a, const QString& b)
 {
@@ -113,21 +118,39 @@ std::vector<CountedWord> collectCounts(Quillmark& q, const WordTally& words)
 
 // One frequency line per counted word, in the list's order: by count, then by
 // the word. Words that differ only in the case of ASCII letters were counted
-// as one, so no two lines compare equal.
+// as one, so no two lines compare equal, and any way of sorting gives the
+// same list.
 void makeFrequencyLines(Quillmark& q, const WordTally& words, std::vector<CountedWord>& counted)
 {
     // The prefixes settle most comparisons of a book's words without
     // reading the words themselves.
-    std::sort(counted.begin(), counted.end(), [&words](const CountedWord& a, const CountedWord& b) {
+    const auto less = [&words](const CountedWord& a, const CountedWord& b) {
         if (a.count != b.count)
             return a.count < b.count;
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
         return compareListText(words.spelling(a.entry), words.spelling(b.entry)) < 0;
-    });
-    q.FrequencyList.reserve(static_cast<qsizetype>(counted.size()));
-    for (const CountedWord& c : counted)
-        q.FrequencyList.append(frequencyLine(c.count, words.spelling(c.entry)));
+    };
+    const std::size_t n = counted.size();
+    if (n < kSplitFromWords || std::thread::hardware_concurrency() < 2) {
+        std::sort(counted.begin(), counted.end(), less);
+        q.FrequencyList.reserve(static_cast<qsizetype>(n));
+        for (const CountedWord& c : counted)
+            q.FrequencyList.append(frequencyLine(c.count, words.spelling(c.entry)));
+        return;
+    }
+    // A book's words: each half sorted on a thread of its own, then merged;
+    // the lines made in two halves at once, each into its own places.
+    const auto middle = counted.begin() + static_cast<std::ptrdiff_t>(n / 2);
+    RunInTwo([&] { std::sort(middle, counted.end(), less); }, [&] { std::sort(counted.begin(), middle, less); });
+    std::inplace_merge(counted.begin(), middle, counted.end(), less);
+    q.FrequencyList.resize(static_cast<qsizetype>(n));
+    QString* lines = q.FrequencyList.data();
+    auto makeLines = [&](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k)
+            lines[k] = frequencyLine(counted[k].count, words.spelling(counted[k].entry));
+    };
+    RunInTwo([&] { makeLines(n / 2, n); }, [&] { makeLines(0, n / 2); });
 }
 
 int caseModeOf(const Quillmark& q)

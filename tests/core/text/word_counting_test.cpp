@@ -5,6 +5,11 @@
 
 #include "text_fixture.h"
 
+#include "core/text/word_analysis.h"
+#include "core/text/word_list.h"
+
+#include <map>
+
 namespace qm::test {
 namespace {
 
@@ -99,6 +104,55 @@ TEST_F(WordCounting, PlainTextsGiveTheKnownLists)
         EXPECT_EQ(q().UniqueWordCount, c.expected.size());
         EXPECT_EQ(q().BendText.text().trimmed(), c.longest);
     }
+}
+
+// A book has more distinct words than a short text: their lines are sorted
+// and made in two halves at once. 12,000 words, many sharing their first
+// four letters, each occurring (k mod 5) + 1 times, the last occurrence of
+// every third one in capitals.
+TEST_F(WordCounting, ABooksWordsGiveOneLineEachInTheListsOrder)
+{
+    const int distinct = 12000;
+    auto wordOf = [](int k) {
+        QString w = QStringLiteral("wo");
+        for (int n = k; n > 0 || w.size() < 4; n /= 7)
+            w += QChar(u'a' + n % 7);
+        return w;
+    };
+    std::map<QString, int> expected;
+    QStringList lines;
+    for (int round = 0; round < 5; ++round) {
+        QStringList line;
+        for (int k = 0; k < distinct; ++k) {
+            if (k % 5 < round)
+                continue;
+            const bool last = k % 5 == round;
+            line.append(last && k % 3 == 0 ? wordOf(k).toUpper() : wordOf(k));
+            if (line.size() == 12) {
+                lines.append(line.join(u' '));
+                line.clear();
+            }
+        }
+        lines.append(line.join(u' '));
+    }
+    for (int k = 0; k < distinct; ++k)
+        expected[k % 3 == 0 ? wordOf(k).toUpper() : wordOf(k)] = k % 5 + 1;
+    q().WordCutBar.setPosition(1);
+    ASSERT_TRUE(readLines(lines));
+    const QStringList& list = q().FrequencyList;
+    ASSERT_EQ(list.size(), distinct);
+    std::map<QString, int> found;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        found[frequencyLineWord(list[i])] = frequencyLineCount(list[i]);
+        if (i == 0)
+            continue;
+        const int before = frequencyLineCount(list[i - 1]);
+        const int count = frequencyLineCount(list[i]);
+        ASSERT_TRUE(before < count || (before == count &&
+                                       compareListText(frequencyLineWord(list[i - 1]), frequencyLineWord(list[i])) < 0))
+            << "line " << i << ": " << list[i - 1].toStdString() << " before " << list[i].toStdString();
+    }
+    EXPECT_EQ(found, expected);
 }
 
 TEST_F(WordCounting, EqualCountsAreChosenLastWordFirst)

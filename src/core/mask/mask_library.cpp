@@ -8,6 +8,7 @@
 #include "platform/rounding.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -21,6 +22,10 @@ namespace {
 // quality keeps their edges clean.
 constexpr int kMaskJpegQuality = 95;
 constexpr int kAnsiEntry = 1;
+// Mask pictures up to this many pixels and bytes are kept once read (the
+// library's are about 370,000 pixels in 20 KB); a larger one is not held twice.
+constexpr qint64 kKeptMaskPixels = 4'000'000;
+constexpr qint64 kKeptMaskBytes = 4'000'000;
 
 QStringList listMasks(const QString& folder, const QString& pattern)
 {
@@ -61,11 +66,24 @@ QImage maskOfEntry(Quillmark& q, int entry)
 
 QImage LoadMaskPicture(Quillmark& q, const QString& fileName)
 {
-    QString error;
-    QImage image = readPicture(fileName, &error);
-    if (image.isNull())
-        throw std::runtime_error(error.toStdString());
-    image = image.convertToFormat(QImage::Format_ARGB32);
+    // A mask read before is taken again while its file holds the same bytes.
+    QFile file(fileName);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly) && file.size() <= kKeptMaskBytes)
+        bytes = file.readAll();
+    MaskState::ReadMask& last = q.LastReadMask;
+    QImage image;
+    if (!bytes.isEmpty() && fileName == last.path && bytes == last.bytes) {
+        image = last.picture;
+    } else {
+        QString error;
+        image = readPicture(fileName, &error);
+        if (image.isNull())
+            throw std::runtime_error(error.toStdString());
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        const bool keep = !bytes.isEmpty() && qint64(image.width()) * image.height() <= kKeptMaskPixels;
+        last = keep ? MaskState::ReadMask{fileName, bytes, image} : MaskState::ReadMask{};
+    }
     // Library masks are drawn for the metric papers; an ANSI canvas is squarer.
     if (q.ProgressRunning && q.CBMetric.itemIndex() == kAnsiEntry && q.CanvasWidth > 0)
         image = ReframeToRatio(image, double(q.CanvasHeight) / q.CanvasWidth);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -31,6 +32,14 @@ struct MaskState {
     QPoint PenPosition;                  // in pixels of the editor's picture
     std::deque<QImage> MaskUndo;         // the editor's undo steps, oldest first
     bool OnTheFlyMaskWritten = false;    // this run wrote MasksFolder/m_OnTheFly.jpg
+    // The mask picture last read and its file's bytes then: choosing a mask
+    // reads it, and so does every run; comparing the bytes costs far less
+    // than decoding them again.
+    struct ReadMask {
+        QString path;
+        QByteArray bytes;
+        QImage picture; // opaque Format_ARGB32, before any reframing
+    } LastReadMask;
 };
 
 } // namespace qm

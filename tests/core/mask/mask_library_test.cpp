@@ -2,6 +2,7 @@
 #include "core/mask/mask_library.h"
 #include "support/quillmark_fixture.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace qm::test {
@@ -202,6 +203,38 @@ TEST_F(MaskLibraryTest, AnsiRunsGiveTheMaskTheCanvasProportions)
     EXPECT_GT(qRed(reframed.pixel(100, 80)), 200);   // the content stays centred
     q().CBMetric.setItemIndex(0);
     EXPECT_EQ(LoadMaskPicture(q(), path(QStringLiteral("m_a.jpg"))).size(), QSize(200, 100));
+}
+
+// Choosing a mask reads it and every run reads it again: a file that holds the
+// same bytes gives the picture read before, a changed file its new picture,
+// and a picture changed by its taker leaves the kept one as it was.
+TEST_F(MaskLibraryTest, AMaskIsReadAgainOnlyWhenItsFileChanges)
+{
+    writeMask(QStringLiteral("m_a.jpg"));
+    const QString file = path(QStringLiteral("m_a.jpg"));
+    const QImage first = LoadMaskPicture(q(), file);
+    const QImage again = LoadMaskPicture(q(), file);
+    EXPECT_EQ(again.cacheKey(), first.cacheKey()) << "the same bytes are not decoded again";
+
+    QImage taken = LoadMaskPicture(q(), file);
+    taken.fill(Qt::red);
+    EXPECT_EQ(LoadMaskPicture(q(), file), first) << "a taker's change stays its own";
+
+    // Written over in place (the same file), all white now.
+    QImage white(first.size(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    ASSERT_TRUE(white.save(file, "JPEG", 95));
+    const QImage changed = LoadMaskPicture(q(), file);
+    EXPECT_NE(changed.cacheKey(), first.cacheKey());
+    EXPECT_GT(qRed(changed.pixel(changed.width() / 2 - 30, 2)), 200);
+    EXPECT_LT(qRed(first.pixel(first.width() / 2 - 30, 2)), 50);
+
+    // The same bytes under another name are read from that file.
+    ASSERT_TRUE(QFile::copy(file, path(QStringLiteral("m_b.jpg"))));
+    const QImage copy = LoadMaskPicture(q(), path(QStringLiteral("m_b.jpg")));
+    EXPECT_EQ(copy, changed);
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("m_b.jpg"))));
+    EXPECT_THROW(LoadMaskPicture(q(), path(QStringLiteral("m_b.jpg"))), std::runtime_error);
 }
 
 } // namespace

@@ -150,6 +150,19 @@ template <typename Take> QStringView forEachWord(const QString& line, qsizetype 
     return word;
 }
 
+// About how many distinct words lines [from, to) hold: a novel has one for
+// every 40 characters or so, and a longer text fewer, so the guess is capped
+// where a table of its size is still small (2 MB).
+std::size_t expectedWords(const QStringList& lines, qsizetype from, qsizetype to)
+{
+    constexpr std::size_t kCharactersPerWord = 40;
+    constexpr std::size_t kMostExpected = 56 * 1024;
+    std::size_t characters = 0;
+    for (qsizetype f = from; f < to; ++f)
+        characters += static_cast<std::size_t>(lines[f].size());
+    return std::min(characters / kCharactersPerWord, kMostExpected);
+}
+
 // Counts the words of at least `minLength` characters of lines [from, to) of a
 // plain text into `words`. With `q`, progress over those lines is shown and
 // messages are let through. Returns the number of words counted.
@@ -342,8 +355,12 @@ int AnalyseSourceLines(Quillmark& q, int minLength, WordTally& words)
         return countPlainLines(lines, 0, total, minLength, spelling, words, &q);
     // The later half is counted on a second thread into a tally of its own;
     // taken in after the earlier half, it gives the tally of the whole text.
+    // Each tally starts at about the size it will need: the earlier one
+    // takes in the later, so its size is the whole text's.
     const qsizetype middle = total / 2;
     WordTally later;
+    words.expect(expectedWords(lines, 0, total));
+    later.expect(expectedWords(lines, middle, total));
     int laterOccurrences = 0;
     int occurrences = 0;
     RunInTwo([&] { laterOccurrences = countPlainLines(lines, middle, total, minLength, spelling, later, nullptr); },

@@ -133,6 +133,17 @@ void WordTable::grow()
     }
 }
 
+void WordTable::expect(std::size_t keys)
+{
+    if (!m_entries.empty())
+        return;
+    std::size_t count = m_slotCount;
+    while (8 * keys > 7 * count)
+        count *= 2;
+    if (count > m_slotCount)
+        makeSlots(count);
+}
+
 void WordTable::merge(const WordTable& other)
 {
     for (std::size_t n = 0; n < other.size(); ++n)

@@ -62,6 +62,9 @@ public:
     // The sum of all counts.
     std::uint64_t total() const { return m_total; }
 
+    // Makes room for about `keys` distinct keys before the first is added, so
+    // that the table need not grow its way there; does nothing once keys are in.
+    void expect(std::size_t keys);
     // Adds every entry of `other` to this table.
     void merge(const WordTable& other);
     void clear();

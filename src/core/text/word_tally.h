@@ -31,6 +31,12 @@ public:
     // word spelt in both takes the later spelling. The result is the tally of
     // the two texts counted as one.
     void takeLater(const WordTally& later);
+    // Makes room for about `words` distinct words before the first is added.
+    void expect(std::size_t words)
+    {
+        m_table.expect(words);
+        m_spellings.reserve(words);
+    }
     void clear();
 
 private:

@@ -215,10 +215,10 @@ void AtomicFile::removeTemporary()
     }
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error, AtomicFile::Lifetime lifetime)
 {
     AtomicFile file(path);
-    const bool ok = file.open() && file.write(bytes) && file.commit();
+    const bool ok = file.open() && file.write(bytes) && file.commit(AtomicFile::Existing::Replace, lifetime);
     if (!ok && error)
         *error = file.errorString();
     return ok;

@@ -70,6 +70,7 @@ private:
 
 // Writes `bytes` as one save through AtomicFile. False with
 // "cannot write "<path>": <reason>" in *error.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr,
+                         AtomicFile::Lifetime lifetime = AtomicFile::Lifetime::Kept);
 
 } // namespace qm

@@ -100,11 +100,12 @@ void BuildRecentTextMenu(Quillmark& q, IniFile& settings)
     q.RecentTextFiles = readList(settings, kTextPrefix, SettingsState::kRecentListLength);
     if (q.RecentTextFiles.isEmpty()) {
         // The same sample text at every start: written only when it differs,
-        // as a synchronous write costs more than the rest of the start.
+        // as a synchronous write costs more than the rest of the start. It
+        // lives in the run's own folder, so it is not flushed to the disk.
         const QByteArray sample = encodeLines(q.SourceLines);
         QFile fallback(FallbackTextFile(q));
         if (!fallback.open(QIODevice::ReadOnly) || fallback.size() != sample.size() || fallback.readAll() != sample)
-            writeFileAtomically(FallbackTextFile(q), sample);
+            writeFileAtomically(FallbackTextFile(q), sample, nullptr, AtomicFile::Lifetime::ThisRun);
         q.RecentTextFiles.append(FallbackTextFile(q));
     }
     q.RecentTextInUse = 0;

@@ -131,26 +131,27 @@ void makeFrequencyLines(Quillmark& q, const WordTally& words, std::vector<Counte
             return a.prefix < b.prefix;
         return compareListText(words.spelling(a.entry), words.spelling(b.entry)) < 0;
     };
+    // A book's words: each half sorted on a thread of its own, then merged,
+    // and the lines made in two halves at once, each into its own places.
     const std::size_t n = counted.size();
-    if (n < kSplitFromWords || std::thread::hardware_concurrency() < 2) {
+    const bool split = n >= kSplitFromWords && std::thread::hardware_concurrency() >= 2;
+    if (split) {
+        const auto middle = counted.begin() + static_cast<std::ptrdiff_t>(n / 2);
+        RunInTwo([&] { std::sort(middle, counted.end(), less); }, [&] { std::sort(counted.begin(), middle, less); });
+        std::inplace_merge(counted.begin(), middle, counted.end(), less);
+    } else {
         std::sort(counted.begin(), counted.end(), less);
-        q.FrequencyList.reserve(static_cast<qsizetype>(n));
-        for (const CountedWord& c : counted)
-            q.FrequencyList.append(frequencyLine(c.count, words.spelling(c.entry)));
-        return;
     }
-    // A book's words: each half sorted on a thread of its own, then merged;
-    // the lines made in two halves at once, each into its own places.
-    const auto middle = counted.begin() + static_cast<std::ptrdiff_t>(n / 2);
-    RunInTwo([&] { std::sort(middle, counted.end(), less); }, [&] { std::sort(counted.begin(), middle, less); });
-    std::inplace_merge(counted.begin(), middle, counted.end(), less);
     q.FrequencyList.resize(static_cast<qsizetype>(n));
     QString* lines = q.FrequencyList.data();
     auto makeLines = [&](std::size_t from, std::size_t to) {
         for (std::size_t k = from; k < to; ++k)
             lines[k] = frequencyLine(counted[k].count, words.spelling(counted[k].entry));
     };
-    RunInTwo([&] { makeLines(n / 2, n); }, [&] { makeLines(0, n / 2); });
+    if (split)
+        RunInTwo([&] { makeLines(n / 2, n); }, [&] { makeLines(0, n / 2); });
+    else
+        makeLines(0, n);
 }
 
 int caseModeOf(const Quillmark& q)

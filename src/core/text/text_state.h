@@ -5,9 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace qm {
+
+struct WordsAsRead;
 
 // The source text and the word lists made from it. Arrays of words are
 // numbered from 1; element 0 carries nothing.
@@ -36,6 +39,9 @@ struct TextState {
         int shortest = 0;       // the length of the shortest word counted
         QStringList frequencyList;
     } LastWordCount;
+    // The words of the last count made without special characters (as a text
+    // is read), from which a run's count can be made.
+    std::shared_ptr<const WordsAsRead> ReadWords;
     int UniqueWordCount = 0;
     bool WordListReady = false;
 

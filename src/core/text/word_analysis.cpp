@@ -49,15 +49,6 @@ bool isDataLine(const QString& line)
     return parseWholeNumber(trimBlanksAndControls(QStringView(line).mid(colon + 1)), &value);
 }
 
-WordSpelling spellingOf(const Quillmark& q)
-{
-    if (q.RadioBtn1.checked())
-        return WordSpelling::Capitals;
-    if (q.RadioBtn3.checked())
-        return WordSpelling::LowerCase;
-    return WordSpelling::AsWritten;
-}
-
 // Every tenth line, unless the share shown ten lines before is the same: a
 // book has thousands of lines and a hundred shares.
 void showLineProgress(Quillmark& q, qsizetype lineNumber, qsizetype lineCount)
@@ -132,12 +123,10 @@ QString dataWord(QStringView word, WordSpelling spelling)
     return w;
 }
 
-// Calls take(word) for every word of the text part of `line`, the part
-// before its first colon, where every blank ends a word and so does the end
-// of the part. Returns the part's last word, which may be empty.
-template <typename Take> QStringView forEachWord(const QString& line, qsizetype colon, Take take)
+// Calls take(word) for every word of `text`, where every blank ends a word
+// and so does the end of the text. Returns the last word, which may be empty.
+template <typename Take> QStringView forEachWord(QStringView text, Take take)
 {
-    const QStringView text = colon < 0 ? QStringView(line) : QStringView(line).left(colon);
     QStringView word;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
@@ -148,6 +137,12 @@ template <typename Take> QStringView forEachWord(const QString& line, qsizetype 
         take(word);
     }
     return word;
+}
+
+// The text part of a line: the part before its first colon, the whole line without one.
+QStringView textPart(const QString& line, qsizetype colon)
+{
+    return colon < 0 ? QStringView(line) : QStringView(line).left(colon);
 }
 
 // About how many distinct words lines [from, to) hold: a novel has one for
@@ -164,25 +159,36 @@ std::size_t expectedWords(const QStringList& lines, qsizetype from, qsizetype to
 }
 
 // Counts the words of at least `minLength` characters of lines [from, to) of a
-// plain text into `words`. With `q`, progress over those lines is shown and
-// messages are let through. Returns the number of words counted.
+// plain text into `words`, each at its place in the text: its line in the
+// upper 32 bits, its number in the line below. With `afterColons`, the words
+// after the first colon of a line are counted there, numbered on from the
+// line's text part. With `q`, progress over those lines is shown and messages
+// are let through. Returns the number of words counted into `words`.
 int countPlainLines(const QStringList& lines, qsizetype from, qsizetype to, int minLength, WordSpelling spelling,
-                    WordTally& words, Quillmark* q)
+                    WordTally& words, WordTally* afterColons, Quillmark* q)
 {
     int occurrences = 0;
     int sinceMessages = 0;
     for (qsizetype f = from; f < to; ++f) {
         const QString& line = lines[f];
-        forEachWord(line, line.indexOf(u':'), [&](QStringView word) {
+        const qsizetype colon = line.indexOf(u':');
+        std::uint64_t place = static_cast<std::uint64_t>(f) << 32;
+        auto count = [&](WordTally& tally, QStringView word) {
+            ++place;
             if (word.size() < minLength)
                 return;
-            words.add(word, spelling);
-            ++occurrences;
+            tally.add(word, spelling, 1, place);
             if (q && ++sinceMessages >= kMessageInterval) {
                 ProcessMessages(*q);
                 sinceMessages = 0;
             }
+        };
+        forEachWord(textPart(line, colon), [&](QStringView word) {
+            occurrences += word.size() >= minLength ? 1 : 0;
+            count(words, word);
         });
+        if (afterColons && colon >= 0)
+            forEachWord(QStringView(line).mid(colon + 1), [&](QStringView word) { count(*afterColons, word); });
         if (q)
             showLineProgress(*q, f + 1 - from, to - from);
     }
@@ -193,7 +199,7 @@ int countPlainLines(const QStringList& lines, qsizetype from, qsizetype to, int 
 // goes into FrequencyList with the line's count.
 int analyseDataLines(Quillmark& q, int minLength)
 {
-    const WordSpelling spelling = spellingOf(q);
+    const WordSpelling spelling = SpellingOf(q);
     const QStringList lines = q.SourceLines;
     const qsizetype total = lines.size();
     int occurrences = 0;
@@ -207,7 +213,7 @@ int analyseDataLines(Quillmark& q, int minLength)
     for (qsizetype f = 0; f < total; ++f) {
         const QString& line = lines[f];
         const qsizetype colon = line.indexOf(u':');
-        const QStringView lastWord = forEachWord(line, colon, [&](QStringView word) {
+        const QStringView lastWord = forEachWord(textPart(line, colon), [&](QStringView word) {
             if (word.size() < minLength)
                 return;
             ++occurrences;
@@ -226,6 +232,15 @@ int analyseDataLines(Quillmark& q, int minLength)
 }
 
 } // namespace
+
+WordSpelling SpellingOf(const Quillmark& q)
+{
+    if (q.RadioBtn1.checked())
+        return WordSpelling::Capitals;
+    if (q.RadioBtn3.checked())
+        return WordSpelling::LowerCase;
+    return WordSpelling::AsWritten;
+}
 
 bool parseWholeNumber(QStringView text, int* value)
 {
@@ -320,11 +335,16 @@ DataLine SplitDataLine(const QString& line)
     return d;
 }
 
+QString CharactersMadeBlank(const Quillmark& q)
+{
+    return q.RunInProgress ? q.PuncEdit.text() : QString();
+}
+
 void PrepareSourceLines(Quillmark& q)
 {
     // During a run the special characters become blanks. Only lines that
     // change are written, so that the others stay shared with OriginalLines.
-    const std::vector<std::uint8_t> kinds = characterKinds(q.RunInProgress ? q.PuncEdit.text() : QString());
+    const std::vector<std::uint8_t> kinds = characterKinds(CharactersMadeBlank(q));
     const qsizetype total = q.SourceLines.size();
     if (total < kSplitFromLines || std::thread::hardware_concurrency() < 2) {
         for (qsizetype f = 0; f < total; ++f)
@@ -343,29 +363,36 @@ void PrepareSourceLines(Quillmark& q)
     RunInTwo([&] { prepare(total / 2, total); }, [&] { prepare(0, total / 2); });
 }
 
-int AnalyseSourceLines(Quillmark& q, int minLength, WordTally& words)
+int AnalyseSourceLines(Quillmark& q, int minLength, WordTally& words, WordTally* afterColons)
 {
     if (q.IsDataText)
         return analyseDataLines(q, minLength);
-    const WordSpelling spelling = spellingOf(q);
+    const WordSpelling spelling = SpellingOf(q);
     // A list of its own: the messages let through meanwhile may change SourceLines.
     const QStringList lines = q.SourceLines;
     const qsizetype total = lines.size();
     if (total < kSplitFromLines || std::thread::hardware_concurrency() < 2)
-        return countPlainLines(lines, 0, total, minLength, spelling, words, &q);
+        return countPlainLines(lines, 0, total, minLength, spelling, words, afterColons, &q);
     // The later half is counted on a second thread into a tally of its own;
     // taken in after the earlier half, it gives the tally of the whole text.
     // Each tally starts at about the size it will need: the earlier one
     // takes in the later, so its size is the whole text's.
     const qsizetype middle = total / 2;
     WordTally later;
+    WordTally laterAfterColons;
     words.expect(expectedWords(lines, 0, total));
     later.expect(expectedWords(lines, middle, total));
     int laterOccurrences = 0;
     int occurrences = 0;
-    RunInTwo([&] { laterOccurrences = countPlainLines(lines, middle, total, minLength, spelling, later, nullptr); },
-             [&] { occurrences = countPlainLines(lines, 0, middle, minLength, spelling, words, &q); });
+    WordTally* laterColons = afterColons ? &laterAfterColons : nullptr;
+    RunInTwo(
+        [&] {
+            laterOccurrences = countPlainLines(lines, middle, total, minLength, spelling, later, laterColons, nullptr);
+        },
+        [&] { occurrences = countPlainLines(lines, 0, middle, minLength, spelling, words, afterColons, &q); });
     words.takeLater(later);
+    if (afterColons)
+        afterColons->takeLater(laterAfterColons);
     return occurrences + laterOccurrences;
 }
 

@@ -10,6 +10,7 @@ namespace qm {
 
 class Quillmark;
 class WordTally;
+enum class WordSpelling;
 
 // The characters removed from the text at a run: the checked special-character
 // groups, then the free group, without blanks (and without colons in a data text).
@@ -38,10 +39,17 @@ bool parseWholeNumber(QStringView text, int* value);
 void PrepareSourceLines(Quillmark& q);
 
 // Splits and filters the words of SourceLines: a plain text's words are
-// counted into `words`, a data text's lines go into FrequencyList (unsorted;
-// finishing is left to the caller). Returns the number of accepted word
-// occurrences.
-int AnalyseSourceLines(Quillmark& q, int minLength, WordTally& words);
+// counted into `words` (the words of each line up to its first colon), a data
+// text's lines go into FrequencyList (unsorted; finishing is left to the
+// caller). Returns the number of accepted word occurrences. With
+// `afterColons`, the rest of a plain text's lines, after their first colon,
+// is counted there (and not in the number returned).
+int AnalyseSourceLines(Quillmark& q, int minLength, WordTally& words, WordTally* afterColons = nullptr);
+// How the words are spelt in the count: the case mode of the analysis.
+WordSpelling SpellingOf(const Quillmark& q);
+// The characters PrepareSourceLines turns into blanks: a run's special
+// characters during a run, none otherwise.
+QString CharactersMadeBlank(const Quillmark& q);
 
 // Fills UsedChars with one line holding every distinct character of SourceLines
 // in code order (line feeds left out).

@@ -6,10 +6,13 @@
 #include "core/text/exclusions.h"
 #include "core/text/word_analysis.h"
 #include "core/text/word_tally.h"
+#include "core/text/words_as_read.h"
 #include "platform/rounding.h"
 #include "platform/two_threads.h"
 
 #include <algorithm>
+#include <climits>
+#include <memory>
 #include <numeric>
 #include <thread>
 
@@ -182,10 +185,16 @@ bool reuseLastCount(Quillmark& q)
 
 void buildFromText(Quillmark& q)
 {
+    const QStringList unready = q.SourceLines;
+    const QString madeBlank = CharactersMadeBlank(q);
     PrepareSourceLines(q);
     if (reuseLastCount(q))
         return;
     TextState::WordCount count{true, q.SourceLines, q.WordCutBar.position(), caseModeOf(q), q.IsDataText};
+    // A plain text counted without special characters, as a text is read,
+    // keeps its words for the runs' counts, which only cut them into pieces.
+    std::shared_ptr<WordsAsRead> read =
+        madeBlank.isEmpty() && !q.IsDataText ? std::make_shared<WordsAsRead>() : nullptr;
     // A plain text with fewer than two words is analysed again with a shorter
     // minimum length, down to 1.
     WordTally words;
@@ -195,7 +204,18 @@ void buildFromText(Quillmark& q)
         words.clear();
         q.FrequencyList.clear();
         const int minLength = q.WordCutBar.position();
-        const int occurrences = AnalyseSourceLines(q, minLength, words);
+        int occurrences = 0;
+        if (first && !q.IsDataText && q.ReadWords &&
+            CountFromWordsAsRead(*q.ReadWords, unready, madeBlank, minLength, SpellingOf(q), words)) {
+            occurrences = static_cast<int>(std::min<std::uint64_t>(words.total(), INT_MAX));
+            read.reset(); // the words kept stay
+        } else {
+            if (read)
+                read->afterColons.clear();
+            occurrences = AnalyseSourceLines(q, minLength, words, read ? &read->afterColons : nullptr);
+            if (read)
+                read->minLength = minLength;
+        }
         if (q.IsDataText || occurrences >= 2 || minLength <= 1)
             break;
         q.WordCutBar.setPosition(minLength - 1);
@@ -220,6 +240,12 @@ void buildFromText(Quillmark& q)
     }
     count.frequencyList = q.FrequencyList;
     q.LastWordCount = std::move(count);
+    if (read) {
+        read->lines = unready;
+        read->spelling = SpellingOf(q);
+        read->words = std::move(words);
+        q.ReadWords = std::move(read);
+    }
 }
 
 void setAmountMaximum(Quillmark& q)

@@ -1,5 +1,6 @@
 #include "core/text/word_tally.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace qm {
@@ -45,8 +46,9 @@ bool speltAs(const QString& known, QStringView word, WordSpelling spelling)
 
 } // namespace
 
-void WordTally::add(QStringView word, WordSpelling spelling)
+void WordTally::add(QStringView word, WordSpelling spelling, std::uint64_t count, std::uint64_t place)
 {
+    m_latestPlace = std::max(m_latestPlace, place);
     const qsizetype n = word.size();
     const char16_t* w = word.utf16();
     const std::size_t known = m_table.size();
@@ -60,18 +62,22 @@ void WordTally::add(QStringView word, WordSpelling spelling)
             const char16_t c = keyUnit(w[i]);
             std::memcpy(key.bytes.data() + 1 + i * sizeof(char16_t), &c, sizeof(char16_t));
         }
-        entry = m_table.add(key, WordTable::hashOf(key), 1);
+        entry = m_table.add(key, WordTable::hashOf(key), count);
     } else {
         m_key.resize(static_cast<std::size_t>(n));
         for (qsizetype i = 0; i < n; ++i)
             m_key[static_cast<std::size_t>(i)] = keyUnit(w[i]);
-        entry =
-            m_table.add(std::string_view(reinterpret_cast<const char*>(m_key.data()), m_key.size() * sizeof(char16_t)));
+        entry = m_table.add(
+            std::string_view(reinterpret_cast<const char*>(m_key.data()), m_key.size() * sizeof(char16_t)), count);
     }
     if (entry == known) {
         m_spellings.push_back(speltWord(word, spelling));
+        m_places.push_back(place);
         return;
     }
+    if (place < m_places[entry])
+        return;
+    m_places[entry] = place;
     // Equal keys have equal lengths, so only the case of letters can differ,
     // and the new spelling is written over the old: in a text "The" and
     // "the" take turns all the time.
@@ -88,17 +94,23 @@ void WordTally::takeLater(const WordTally& later)
     for (std::size_t n = 0; n < later.size(); ++n) {
         const std::size_t known = m_table.size();
         const std::size_t entry = m_table.add(later.m_table.key(n), later.count(n));
-        if (entry == known)
+        if (entry == known) {
             m_spellings.push_back(later.m_spellings[n]);
-        else
+            m_places.push_back(later.m_places[n]);
+        } else {
             m_spellings[entry] = later.m_spellings[n];
+            m_places[entry] = later.m_places[n];
+        }
     }
+    m_latestPlace = std::max(m_latestPlace, later.m_latestPlace);
 }
 
 void WordTally::clear()
 {
     m_table.clear();
     m_spellings.clear();
+    m_places.clear();
+    m_latestPlace = 0;
 }
 
 } // namespace qm

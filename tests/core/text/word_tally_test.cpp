@@ -77,5 +77,33 @@ TEST(WordTally, ANewSpellingLeavesATallyThatSharesTheOldOneAsItWas)
     EXPECT_EQ(entries(earlier), (QStringList{"The:1", "cat:1"}));
 }
 
+TEST(WordTally, AnEntryIsSpeltLikeItsOccurrenceAtTheLatestPlace)
+{
+    // Pieces of a text counted out of order: the spelling seen last in the
+    // text wins, the one added later when two share a place.
+    WordTally t;
+    t.add(u"Cat", WordSpelling::AsWritten, 2, 5);
+    t.add(u"CAT", WordSpelling::AsWritten, 1, 9);
+    t.add(u"cat", WordSpelling::AsWritten, 4, 7);
+    t.add(u"dog", WordSpelling::AsWritten, 1, 3);
+    t.add(u"DOG", WordSpelling::AsWritten, 1, 3);
+    EXPECT_EQ(entries(t), (QStringList{"CAT:7", "DOG:2"}));
+    EXPECT_EQ(t.place(0), 9u);
+    // A word added without a place comes after every place given so far.
+    t.add(u"cAt", WordSpelling::AsWritten);
+    EXPECT_EQ(entries(t), (QStringList{"cAt:8", "DOG:2"}));
+
+    // A later tally taken in brings its places with its spellings.
+    WordTally earlier;
+    earlier.add(u"Dog", WordSpelling::AsWritten, 1, 2);
+    earlier.add(u"emu", WordSpelling::AsWritten, 1, 4);
+    WordTally later;
+    later.add(u"DOG", WordSpelling::AsWritten, 1, 20);
+    earlier.takeLater(later);
+    earlier.add(u"dog", WordSpelling::AsWritten, 1, 10);
+    EXPECT_EQ(entries(earlier), (QStringList{"DOG:3", "emu:1"}));
+    EXPECT_EQ(earlier.place(0), 20u);
+}
+
 } // namespace
 } // namespace qm::test

@@ -1,0 +1,116 @@
+// A run's count made from the words kept when the text was read must be the
+// count of the readied text itself: the same lines, counts and spellings.
+
+#include "text_fixture.h"
+
+#include "core/text/words_as_read.h"
+
+namespace qm::test {
+namespace {
+
+class WordsAsReadTest : public TextFixture {};
+
+struct RunCase {
+    const char* name;
+    bool groups[4];     // the special-character groups 1 to 4
+    const char* free;   // the free group
+    int caseMode;       // 1 capitals, 2 no change, 3 lower case
+    int runMinLength;   // set after reading; 0 leaves what reading set
+    bool fromWordsRead; // whether the run's count can be made from the words read
+};
+
+// Spellings that change across words read apart ("Cat." early, "cat" in
+// between, "CAT." last), colons inside, before and after words, "~" standing
+// for a blank, runs of special characters, letters outside ASCII and
+// outside the basic plane next to special characters.
+QStringList fixtureLines()
+{
+    return {QStringLiteral("The cat, the CAT. \"Cat\" cat~dog Cat~Dog Cat. cat"),
+            QStringLiteral("time:out Time: OUT:again :lead trail: a::b e-mail"),
+            QStringLiteral("E-MAIL x,,,y ,,, ~~ \U0001F600,\U0001F600 na\u00EFve, NA\u00EFVE"),
+            QStringLiteral("the. THE CAT. Dog~cat e-MAIL: tail-end Time")};
+}
+
+// The same lines many times over, so that they are counted in two halves at
+// once, with the spellings of the last lines changed.
+QStringList longFixtureLines()
+{
+    QStringList lines;
+    for (int i = 0; i < 1100; ++i)
+        lines.append(fixtureLines());
+    lines.append(QStringLiteral("cAt the: CAT e-Mail OUT;AGAIN"));
+    return lines;
+}
+
+TEST_F(WordsAsReadTest, ARunCountsFromTheWordsReadAsFromItsText)
+{
+    const RunCase cases[] = {
+        {"punctuation, colons included", {false, false, false, true}, "", 2, 0, true},
+        {"no colon made blank", {false, true, false, false}, "", 2, 0, true},
+        {"a tilde made blank", {false, false, false, true}, "~", 2, 0, true},
+        {"capitals", {false, true, false, true}, "", 1, 0, true},
+        {"lower case, every group", {true, true, true, true}, "", 3, 0, true},
+        {"a longer minimum length at the run", {false, true, false, true}, "", 2, 4, true},
+        {"nothing made blank", {false, false, false, false}, "", 2, 0, true},
+        {"a letter made blank", {false, false, false, true}, "a", 2, 0, false},
+        {"a shorter minimum length at the run", {false, false, false, true}, "", 2, 1, false},
+    };
+    for (const QStringList& text : {fixtureLines(), longFixtureLines()}) {
+        for (const RunCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << text.size() << " lines");
+            q().CBEx1.setChecked(c.groups[0]);
+            q().CBEx2.setChecked(c.groups[1]);
+            q().CBEx3.setChecked(c.groups[2]);
+            q().CBEx4.setChecked(c.groups[3]);
+            q().Except5.setText(QString::fromUtf8(c.free));
+            (c.caseMode == 1 ? q().RadioBtn1 : c.caseMode == 3 ? q().RadioBtn3 : q().RadioBtn2).setChecked(true);
+            q().WordCutBar.setPosition(2);
+            q().LastWordCount = {}; // each case reads its text afresh
+            ASSERT_TRUE(readLines(text));
+            ASSERT_TRUE(q().ReadWords);
+            if (c.runMinLength > 0)
+                q().WordCutBar.setPosition(c.runMinLength);
+            const int minLength = q().WordCutBar.position();
+
+            WordTally fromRead;
+            EXPECT_EQ(CountFromWordsAsRead(*q().ReadWords, q().OriginalLines, CollectSpecialCharacters(q()), minLength,
+                                           SpellingOf(q()), fromRead),
+                      c.fromWordsRead);
+            runWordSteps();
+            const QStringList runList = q().FrequencyList;
+            const QStringList runLines = q().SourceLines;
+
+            // The same run with nothing kept: the text itself is counted.
+            q().ReadWords.reset();
+            q().LastWordCount = {};
+            q().TextDirty = true;
+            q().WordCutBar.setPosition(minLength);
+            runWordSteps();
+            ASSERT_FALSE(q().FrequencyList.isEmpty());
+            EXPECT_EQ(runList, q().FrequencyList);
+            EXPECT_EQ(runLines, q().SourceLines);
+        }
+    }
+}
+
+TEST_F(WordsAsReadTest, OtherLinesOrAnotherSpellingAreCountedFromTheText)
+{
+    ASSERT_TRUE(readLines(fixtureLines()));
+    const WordsAsRead& read = *q().ReadWords;
+    const int minLength = q().WordCutBar.position();
+    WordTally words;
+    EXPECT_TRUE(
+        CountFromWordsAsRead(read, q().OriginalLines, QStringLiteral(",."), minLength, WordSpelling::AsWritten, words));
+    EXPECT_GT(words.size(), 0u);
+
+    QStringList edited = q().OriginalLines;
+    edited[1] += QStringLiteral(" new");
+    WordTally none;
+    EXPECT_FALSE(CountFromWordsAsRead(read, edited, QStringLiteral(",."), minLength, WordSpelling::AsWritten, none));
+    EXPECT_FALSE(
+        CountFromWordsAsRead(read, q().OriginalLines, QStringLiteral(",."), minLength, WordSpelling::Capitals, none));
+    EXPECT_EQ(none.size(), 0u);
+}
+
+} // namespace
+} // namespace qm::test

@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace qm {
 
 namespace {
@@ -38,42 +42,73 @@ Span toReference(int first, int last, int scaledLength, int length, double facto
 
 } // namespace
 
-InkSums::InkSums(const QImage& bitmap, Ink ink) : m_stride(static_cast<std::size_t>(bitmap.width()) + 1)
+InkMask::InkMask(const QImage& bitmap, Ink ink) : m_words((static_cast<std::size_t>(bitmap.width()) + 63) / 64)
 {
     const int w = bitmap.width();
     const int h = bitmap.height();
     const bool any = ink == Ink::Any;
-    m_sums.assign(m_stride * (static_cast<std::size_t>(h) + 1), 0);
+    m_rows.assign(m_words * static_cast<std::size_t>(h), 0);
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(bitmap.constScanLine(y));
-        const std::uint16_t* above = m_sums.data() + static_cast<std::size_t>(y) * m_stride;
-        std::uint16_t* line = m_sums.data() + static_cast<std::size_t>(y + 1) * m_stride;
-        std::uint16_t counted = 0;
-        for (int x = 0; x < w; ++x) {
-            counted += (any ? row[x] != kFreeCell : (row[x] & 0xFFu) < 128) ? 1 : 0;
-            line[x + 1] = static_cast<std::uint16_t>(above[x + 1] + counted);
+        // Eight pixels a byte, in the order of the words' bits (little-endian).
+        auto* bytes = reinterpret_cast<unsigned char*>(m_rows.data() + static_cast<std::size_t>(y) * m_words);
+        int x = 0;
+#if defined(__SSE2__)
+        // Four pixels an instruction: a pixel's sign bit after the shift is
+        // set where it does not count (opaque white, or a blue under 128).
+        const __m128i white = _mm_set1_epi32(-1);
+        for (; x + 8 <= w; x += 8) {
+            unsigned byte = 0;
+            for (int half = 0; half < 2; ++half) {
+                const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 4 * half));
+                const __m128i notCounted = any ? _mm_cmpeq_epi32(pixels, white) : _mm_slli_epi32(pixels, 24);
+                byte |= (~static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(notCounted))) & 0xFu) << (4 * half);
+            }
+            bytes[x / 8] = static_cast<unsigned char>(byte);
+        }
+#endif
+        for (; x < w; ++x) {
+            const bool counted = any ? row[x] != kFreeCell : (row[x] & 0xFFu) < 128;
+            bytes[x / 8] = static_cast<unsigned char>(bytes[x / 8] | static_cast<unsigned>(counted) << (x % 8));
         }
     }
 }
 
-bool InkSums::anyIn(int top, int bottom, int left, int right) const
+void InkMask::columnsIn(int top, int bottom, std::vector<std::uint64_t>& columns) const
 {
-    constexpr int kExactCount = 65535; // the most pixels one look-up may count
+    columns.assign(m_words, 0);
+    for (int y = std::max(0, top); y <= bottom; ++y) {
+        const std::uint64_t* bits = m_rows.data() + static_cast<std::size_t>(y) * m_words;
+        for (std::size_t k = 0; k < m_words; ++k)
+            columns[k] |= bits[k];
+    }
+}
+
+bool InkMask::anyIn(const std::vector<std::uint64_t>& columns, int left, int right)
+{
+    if (left > right)
+        return false;
+    const std::size_t first = static_cast<std::size_t>(left) / 64;
+    const std::size_t last = static_cast<std::size_t>(right) / 64;
+    const std::uint64_t from = ~std::uint64_t{0} << (left % 64);
+    const std::uint64_t to = ~std::uint64_t{0} >> (63 - right % 64);
+    if (first == last)
+        return (columns[first] & from & to) != 0;
+    if ((columns[first] & from) != 0 || (columns[last] & to) != 0)
+        return true;
+    for (std::size_t k = first + 1; k < last; ++k)
+        if (columns[k] != 0)
+            return true;
+    return false;
+}
+
+bool InkMask::anyIn(int top, int bottom, int left, int right) const
+{
     if (top > bottom || left > right)
         return false;
-    const int columns = std::min(right - left + 1, kExactCount);
-    const int rows = std::max(1, kExactCount / columns);
-    for (int y = top; y <= bottom; y += rows) {
-        const std::uint16_t* above = m_sums.data() + static_cast<std::size_t>(y) * m_stride;
-        const std::uint16_t* below =
-            m_sums.data() + static_cast<std::size_t>(std::min(bottom, y + rows - 1) + 1) * m_stride;
-        for (int x = left; x <= right; x += columns) {
-            const int end = std::min(right, x + columns - 1) + 1;
-            if (static_cast<std::uint16_t>(below[end] - below[x] - above[end] + above[x]) != 0)
-                return true;
-        }
-    }
-    return false;
+    std::vector<std::uint64_t> columns;
+    columnsIn(top, bottom, columns);
+    return anyIn(columns, left, right);
 }
 
 ScaledWord::ScaledWord(const QString& word, DrawingFont measureFont, DrawingFont inkFont, bool drawn,
@@ -88,11 +123,11 @@ ScaledWord::ScaledWord(const QString& word, DrawingFont measureFont, DrawingFont
     DrawTrialWord(bitmap, inkFont, word, 0, antialias);
     m_width = bitmap.width();
     m_height = bitmap.height();
-    m_ink = InkSums(bitmap, InkSums::Ink::Any);
+    m_ink = InkMask(bitmap, InkMask::Ink::Any);
     // The pixels whose ink covers at least half of them: where the glyphs'
     // edges lie whatever the size, while a faint edge pixel grows with the
     // drawing.
-    m_halfInk = InkSums(bitmap, InkSums::Ink::AtLeastHalf);
+    m_halfInk = InkMask(bitmap, InkMask::Ink::AtLeastHalf);
 }
 
 QSize ScaledWord::extent(int sizePt) const
@@ -112,17 +147,21 @@ int ScaledWord::footprintCells(int sizePt, int cellSize, int radius) const
     const int r = std::max(0, radius);
     // The blocks and their widened rectangles as BuildBlurredFootprint takes
     // them, each looked up in the reference drawing's ink.
-    auto count = [&](Mapping mapping, const InkSums& ink) {
+    auto count = [&](Mapping mapping, const InkMask& ink) {
         std::vector<Span> columns;
         for (int x0 = 0; x0 <= w - c - 1; x0 += c)
             columns.push_back(
                 toReference(std::max(0, x0 - r), std::min(w - 1, x0 + c - 1 + r), w, m_width, factor, mapping));
+        std::vector<std::uint64_t> inked;
         int cells = 0;
         for (int y0 = 0; y0 <= h - c - 1; y0 += c) {
             const Span rows =
                 toReference(std::max(0, y0 - r), std::min(h - 1, y0 + c - 1 + r), h, m_height, factor, mapping);
+            if (rows.first > rows.last)
+                continue;
+            ink.columnsIn(rows.first, rows.last, inked);
             for (const Span& x : columns)
-                cells += ink.anyIn(rows.first, rows.last, x.first, x.last) ? 1 : 0;
+                cells += InkMask::anyIn(inked, x.first, x.last) ? 1 : 0;
         }
         return cells;
     };

@@ -21,28 +21,32 @@ namespace qm {
 // from the glyph cache, which is much quicker than drawing outlines.
 constexpr int kReferenceSizePt = 40;
 
-// Where a bitmap's inked pixels lie, as a summed-area table: whether a
-// rectangle holds any, in a few steps whatever its size. The sums are kept
-// modulo 2^16, half the memory of 32-bit sums (the fit keeps two tables for
-// each of its sample words): a count under 65,536 comes out exact from
-// wrapping arithmetic, so a larger rectangle is asked of in pieces.
-class InkSums {
+// Where a bitmap's inked pixels lie, one bit a pixel. The footprint of a word
+// at another size asks, block row by block row, which columns of a band of
+// rows hold ink (the rows' bits or-ed together), then whether each block's
+// columns do: a few instructions a block.
+class InkMask {
 public:
     // Which pixels count: any but opaque white, or those at least half inked
     // (black ink on white: every channel holds the coverage alike).
     enum class Ink { Any, AtLeastHalf };
 
-    InkSums() = default;
+    InkMask() = default;
     // `bitmap` is Format_ARGB32 or Format_RGB32.
-    InkSums(const QImage& bitmap, Ink ink);
+    InkMask(const QImage& bitmap, Ink ink);
 
-    // Whether rows [top, bottom] and columns [left, right], all on the bitmap,
-    // hold a counted pixel; false for an empty range.
+    // The columns of rows [top, bottom], all on the bitmap, that hold a
+    // counted pixel: bit x % 64 of columns[x / 64]. None for an empty range.
+    void columnsIn(int top, int bottom, std::vector<std::uint64_t>& columns) const;
+    // Whether columns [left, right] of `columns` hold a counted pixel; false
+    // for an empty range.
+    static bool anyIn(const std::vector<std::uint64_t>& columns, int left, int right);
+    // Whether rows [top, bottom] and columns [left, right] do.
     bool anyIn(int top, int bottom, int left, int right) const;
 
 private:
-    std::size_t m_stride = 0; // bitmap width + 1
-    std::vector<std::uint16_t> m_sums;
+    std::size_t m_words = 0; // 64-bit words a row
+    std::vector<std::uint64_t> m_rows;
 };
 
 class ScaledWord {
@@ -67,8 +71,8 @@ private:
     QSize m_extent;
     int m_width = 0; // of the reference drawing, margin included
     int m_height = 0;
-    InkSums m_ink;
-    InkSums m_halfInk; // its pixels at least half inked
+    InkMask m_ink;
+    InkMask m_halfInk; // its pixels at least half inked
 };
 
 } // namespace qm

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -86,55 +87,64 @@ TEST(ScaledWord, TextBoxesScaleWithTheSize)
     EXPECT_EQ(scaled.footprintCells(36, 4, 3), 0) << "a word measured but not drawn has no footprint";
 }
 
-// Any rectangle of a speckled bitmap: the table answers as a look at every
-// pixel does, for both kinds of ink.
-TEST(InkSums, ARectangleHoldsInkWhereOneOfItsPixelsIsInked)
+// Any rectangle of a speckled bitmap, 150 columns wide (three words of bits
+// a row): the mask answers as a look at every pixel does, for both kinds of ink.
+TEST(InkMask, ARectangleHoldsInkWhereOneOfItsPixelsIsInked)
 {
-    QImage bitmap(37, 23, QImage::Format_ARGB32);
+    constexpr int kWidth = 150;
+    constexpr int kHeight = 23;
+    QImage bitmap(kWidth, kHeight, QImage::Format_ARGB32);
     bitmap.fill(kFreeCell);
     std::mt19937 random(7);
-    for (int n = 0; n < 60; ++n)
-        bitmap.setPixel(static_cast<int>(random() % 37), static_cast<int>(random() % 23),
+    for (int n = 0; n < 120; ++n)
+        bitmap.setPixel(static_cast<int>(random() % kWidth), static_cast<int>(random() % kHeight),
                         qRgb(0, 0, 0) + 0x010101u * static_cast<unsigned>(random() % 256));
-    for (const InkSums::Ink ink : {InkSums::Ink::Any, InkSums::Ink::AtLeastHalf}) {
-        const InkSums sums(bitmap, ink);
+    for (const InkMask::Ink ink : {InkMask::Ink::Any, InkMask::Ink::AtLeastHalf}) {
+        const InkMask mask(bitmap, ink);
         for (int n = 0; n < 3000; ++n) {
-            const int top = static_cast<int>(random() % 23);
-            const int left = static_cast<int>(random() % 37);
-            const int bottom = top + static_cast<int>(random() % (23 - top));
-            const int right = left + static_cast<int>(random() % (37 - left));
+            const int top = static_cast<int>(random() % kHeight);
+            const int left = static_cast<int>(random() % kWidth);
+            const int bottom = top + static_cast<int>(random() % (kHeight - top));
+            // Narrow rectangles mostly, as the footprint's blocks are.
+            const int right = std::min(kWidth - 1, left + static_cast<int>(random() % (n % 4 == 0 ? kWidth : 12)));
             bool looked = false;
             for (int y = top; y <= bottom; ++y)
                 for (int x = left; x <= right; ++x) {
                     const QRgb pixel = bitmap.pixel(x, y);
-                    looked = looked || (ink == InkSums::Ink::Any ? pixel != kFreeCell : qBlue(pixel) < 128);
+                    looked = looked || (ink == InkMask::Ink::Any ? pixel != kFreeCell : qBlue(pixel) < 128);
                 }
-            ASSERT_EQ(sums.anyIn(top, bottom, left, right), looked)
+            ASSERT_EQ(mask.anyIn(top, bottom, left, right), looked)
                 << "rows " << top << "-" << bottom << ", columns " << left << "-" << right;
         }
-        EXPECT_FALSE(sums.anyIn(5, 4, 0, 36)) << "no rows";
+        EXPECT_FALSE(mask.anyIn(5, 4, 0, kWidth - 1)) << "no rows";
+        EXPECT_FALSE(mask.anyIn(0, kHeight - 1, 9, 8)) << "no columns";
     }
 }
 
-// The sums wrap at 65,536: a rectangle with exactly that many inked pixels
-// must not read as empty, in one block or along one row.
-TEST(InkSums, SixtyFiveThousandFiveHundredAndThirtySixInkedPixelsAreNotNone)
+// One inked pixel either side of the edges between the 64-column words of
+// bits, asked of with rectangles that end just before it, start just after
+// it, or hold it.
+TEST(InkMask, InkAtTheEdgesOfItsWordsOfBitsIsFound)
 {
-    struct Case {
-        QSize bitmap;
-        QRect ink;
-    };
-    for (const Case c : {Case{QSize(300, 260), QRect(10, 2, 256, 256)}, Case{QSize(65540, 1), QRect(2, 0, 65536, 1)},
-                         Case{QSize(70000, 2), QRect(0, 0, 32768, 2)}}) {
-        QImage bitmap(c.bitmap, QImage::Format_ARGB32);
+    for (const int inked : {0, 1, 62, 63, 64, 65, 127, 128, 191, 199}) {
+        QImage bitmap(200, 3, QImage::Format_ARGB32);
         bitmap.fill(kFreeCell);
-        for (int y = c.ink.top(); y <= c.ink.bottom(); ++y)
-            for (int x = c.ink.left(); x <= c.ink.right(); ++x)
-                bitmap.setPixel(x, y, qRgb(0, 0, 0));
-        const InkSums sums(bitmap, InkSums::Ink::Any);
-        EXPECT_TRUE(sums.anyIn(c.ink.top(), c.ink.bottom(), c.ink.left(), c.ink.right())) << c.ink.width();
-        EXPECT_TRUE(sums.anyIn(0, c.bitmap.height() - 1, 0, c.bitmap.width() - 1)) << c.ink.width();
-        EXPECT_FALSE(sums.anyIn(0, c.bitmap.height() - 1, c.ink.right() + 1, c.bitmap.width() - 1)) << c.ink.width();
+        bitmap.setPixel(inked, 1, qRgb(0, 0, 0));
+        const InkMask mask(bitmap, InkMask::Ink::Any);
+        for (int from = 0; from < 200; from += 7) {
+            for (int to = from; to < 200; to += 5) {
+                ASSERT_EQ(mask.anyIn(0, 2, from, to), from <= inked && inked <= to)
+                    << "ink at " << inked << ", columns " << from << "-" << to;
+                ASSERT_EQ(mask.anyIn(1, 1, inked, to), inked <= to);
+            }
+        }
+        EXPECT_FALSE(mask.anyIn(0, 0, 0, 199)) << "the row above";
+        EXPECT_FALSE(mask.anyIn(2, 2, 0, 199)) << "the row below";
+        std::vector<std::uint64_t> columns;
+        mask.columnsIn(0, 2, columns);
+        EXPECT_TRUE(InkMask::anyIn(columns, inked, inked));
+        EXPECT_FALSE(inked > 0 && InkMask::anyIn(columns, 0, inked - 1));
+        EXPECT_FALSE(inked < 199 && InkMask::anyIn(columns, inked + 1, 199));
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include "core/text/words_as_read.h"
 
+#include <random>
+
 namespace qm::test {
 namespace {
 
@@ -90,6 +92,49 @@ TEST_F(WordsAsReadTest, ARunCountsFromTheWordsReadAsFromItsText)
             EXPECT_EQ(runList, q().FrequencyList);
             EXPECT_EQ(runLines, q().SourceLines);
         }
+    }
+}
+
+// Random short texts made of few letters in both cases, special characters,
+// colons, "~" and blanks, with random settings: the run's list from the
+// words read is the list from the text.
+TEST_F(WordsAsReadTest, RandomTextsGiveTheSameListEitherWay)
+{
+    const QString units = QStringLiteral("aAbBcC:~,.-'  é");
+    const char* const freeGroups[] = {"", "~", "-,", ":", "é"};
+    std::mt19937 random(2026);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int n = 0; n < 150; ++n) {
+        QStringList text;
+        for (int line = 0, lines = 2 + pick(4); line < lines; ++line) {
+            QString s;
+            for (int k = 0, length = 1 + pick(30); k < length; ++k)
+                s += units[pick(static_cast<int>(units.size()))];
+            text.append(s.trimmed().isEmpty() ? QStringLiteral("ab") : s);
+        }
+        SCOPED_TRACE(testing::Message() << "text " << n << ": " << text.join(u'|').toStdString());
+        q().CBEx1.setChecked(pick(2) == 0);
+        q().CBEx2.setChecked(pick(2) == 0);
+        q().CBEx3.setChecked(pick(2) == 0);
+        q().CBEx4.setChecked(pick(2) == 0);
+        q().Except5.setText(QString::fromUtf8(freeGroups[pick(5)]));
+        const int caseMode = 1 + pick(3);
+        (caseMode == 1 ? q().RadioBtn1 : caseMode == 3 ? q().RadioBtn3 : q().RadioBtn2).setChecked(true);
+        q().WordCutBar.setPosition(1 + pick(2));
+        q().LastWordCount = {};
+        if (!readLines(text) || q().IsDataText)
+            continue; // texts without a word, or read as data, are another matter
+        q().WordCutBar.setPosition(q().WordCutBar.position() + pick(2));
+        const int minLength = q().WordCutBar.position();
+        runWordSteps();
+        const QStringList runList = q().FrequencyList;
+
+        q().ReadWords.reset();
+        q().LastWordCount = {};
+        q().TextDirty = true;
+        q().WordCutBar.setPosition(minLength);
+        runWordSteps();
+        EXPECT_EQ(runList, q().FrequencyList);
     }
 }
 

@@ -122,12 +122,17 @@ void FreeRectIndex::rebuild(const std::vector<std::uint8_t>& cells, int width, i
     refreshRows(cells, 0, height - 1);
 }
 
-void FreeRectIndex::refreshRows(const std::vector<std::uint8_t>& cells, int firstRow, int lastRow)
+void FreeRectIndex::refreshRows(const std::vector<std::uint8_t>& cells, int firstRow, int lastRow, int firstColumn,
+                                int lastColumn)
 {
+    if (m_words == 0)
+        return;
+    const int firstWord = std::clamp(firstColumn, 0, m_width - 1) / 64;
+    const int lastWord = std::clamp(lastColumn, 0, m_width - 1) / 64;
     for (int y = std::max(0, firstRow); y <= std::min(lastRow, m_height - 1); ++y) {
         std::uint64_t* row = m_free.data() + static_cast<size_t>(y) * m_words;
         const std::uint8_t* src = cells.data() + static_cast<size_t>(y) * m_width;
-        for (int i = 0; i < m_words; ++i) {
+        for (int i = firstWord; i <= lastWord; ++i) {
             // Without a branch per cell: most rows mix free and blocked cells.
             const std::uint8_t* word = src + static_cast<size_t>(i) * 64;
             const int n = std::min(64, m_width - i * 64);
@@ -140,12 +145,14 @@ void FreeRectIndex::refreshRows(const std::vector<std::uint8_t>& cells, int firs
             row[i] = bits;
         }
         // Each level doubles the span of the one below: 2^k free cells from x
-        // are the 2^(k-1) from x and the 2^(k-1) from x + 2^(k-1).
+        // are the 2^(k-1) from x and the 2^(k-1) from x + 2^(k-1). A word of
+        // a level reads its own word of the level below and the next one, so
+        // each level changes one word further left than the one below.
         for (int k = 1; k <= kSpanLevels; ++k) {
             const std::uint64_t* below = levelRow(k - 1, y);
             std::uint64_t* level = m_spans.data() + static_cast<size_t>(k - 1) * m_free.size() + (row - m_free.data());
             const int half = 1 << (k - 1);
-            for (int i = 0; i < m_words; ++i)
+            for (int i = std::max(0, firstWord - k); i <= lastWord; ++i)
                 level[i] = below[i] & bitsFrom(below, m_words, i * 64 + half);
         }
     }

@@ -12,6 +12,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -28,8 +29,11 @@ public:
     // cells and forgets which rectangles found no room.
     void rebuild(const std::vector<std::uint8_t>& cells, int width, int height);
 
-    // Re-reads the rows [firstRow, lastRow] after cells were blocked there.
-    void refreshRows(const std::vector<std::uint8_t>& cells, int firstRow, int lastRow);
+    // Re-reads the rows [firstRow, lastRow] after cells were blocked there,
+    // in the columns [firstColumn, lastColumn]: the others are as they were
+    // last read.
+    void refreshRows(const std::vector<std::uint8_t>& cells, int firstRow, int lastRow, int firstColumn = 0,
+                     int lastColumn = std::numeric_limits<int>::max());
 
     // Finds every place in the grid where a w x h rectangle lies on free cells
     // only, for the queries below; false when there is none. A size that fits

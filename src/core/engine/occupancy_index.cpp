@@ -27,15 +27,16 @@ void OccupancyIndex::rebuild(const std::vector<std::uint8_t>& cells, int width, 
     refreshRows(cells, 0, height - 1);
 }
 
-void OccupancyIndex::refreshRows(const std::vector<std::uint8_t>& cells, int firstRow, int lastRow)
+void OccupancyIndex::refreshRows(const std::vector<std::uint8_t>& cells, int firstRow, int lastRow, int firstColumn)
 {
     firstRow = std::max(firstRow, 0);
     lastRow = std::min(lastRow, m_height - 1);
+    const int from = std::clamp(firstColumn, 0, m_width);
     for (int y = firstRow; y <= lastRow; ++y) {
         const std::uint8_t* src = cells.data() + static_cast<size_t>(y) * m_width;
         std::uint16_t* prefix = m_prefix.data() + static_cast<size_t>(y) * (m_width + 1);
         prefix[0] = 0;
-        for (int x = 0; x < m_width; ++x)
+        for (int x = from; x < m_width; ++x)
             prefix[x + 1] = static_cast<std::uint16_t>(prefix[x] + src[x]);
     }
 }

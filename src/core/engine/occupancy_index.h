@@ -31,8 +31,10 @@ public:
     // outside the grid are free.
     bool fits(const std::vector<FootprintRun>& runs, int dx, int dy) const;
 
-    // Re-counts the rows [firstRow, lastRow] after cells were blocked there.
-    void refreshRows(const std::vector<std::uint8_t>& cells, int firstRow, int lastRow);
+    // Re-counts the rows [firstRow, lastRow] after cells were blocked there,
+    // from column `firstColumn` on: the cells left of it are as they were
+    // last counted, and so are their counts.
+    void refreshRows(const std::vector<std::uint8_t>& cells, int firstRow, int lastRow, int firstColumn = 0);
 
 private:
     int m_width = 0;

@@ -161,6 +161,8 @@ void markFootprint(Quillmark& q, SearchState& st, const Trial& t, bool wholeShap
     const std::uint32_t number = EncodeWordNumber(q.PlacedCount);
     int firstRow = q.GridHeight;
     int lastRow = -1;
+    int firstColumn = q.GridWidth;
+    int lastColumn = -1;
     for (const FootprintRun& r : t.runs) {
         const int y = r.row + t.dy;
         if (y < 0 || y >= q.GridHeight)
@@ -168,17 +170,23 @@ void markFootprint(Quillmark& q, SearchState& st, const Trial& t, bool wholeShap
         auto* occupancy = reinterpret_cast<std::uint32_t*>(q.OccupancyGrid.scanLine(y));
         auto* numbers = reinterpret_cast<std::uint32_t*>(q.WordIndexMap.scanLine(y));
         std::uint8_t* cells = q.GridCells.data() + static_cast<size_t>(y) * q.GridWidth;
-        for (int x = std::max(r.first + t.dx, 0); x <= std::min(r.last + t.dx, q.GridWidth - 1); ++x) {
+        const int first = std::max(r.first + t.dx, 0);
+        const int last = std::min(r.last + t.dx, q.GridWidth - 1);
+        for (int x = first; x <= last; ++x) {
             cells[x] = 1;
             occupancy[x] = kBlockedCell;
             numbers[x] = number;
         }
         firstRow = std::min(firstRow, y);
         lastRow = std::max(lastRow, y);
+        firstColumn = std::min(firstColumn, first);
+        lastColumn = std::max(lastColumn, last);
     }
-    st.index.refreshRows(q.GridCells, firstRow, lastRow);
+    if (lastRow < firstRow || lastColumn < firstColumn)
+        return; // the footprint lies off the grid
+    st.index.refreshRows(q.GridCells, firstRow, lastRow, firstColumn);
     if (wholeShape)
-        st.rects.refreshRows(q.GridCells, firstRow, lastRow);
+        st.rects.refreshRows(q.GridCells, firstRow, lastRow, firstColumn, lastColumn);
 }
 
 // Draws the word at its place and appends it to PlacedWords.

@@ -322,5 +322,49 @@ TEST(SolidCore, IsTheLargestCoveredRectangle)
     }
 }
 
+// The placement blocks a word's cells and re-reads only the rows and columns
+// it touched: both indexes must then answer as if built afresh. Grids of 200
+// columns (four words of bits a row, the last one short) take rectangles at
+// the words' edges and across them.
+TEST(FreeRectIndex, RereadingTheChangedColumnsAnswersAsARebuiltIndex)
+{
+    constexpr int kWidth = 200;
+    constexpr int kHeight = 24;
+    std::mt19937 random(11);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::vector<std::uint8_t> cells(static_cast<size_t>(kWidth) * kHeight, 0);
+    FreeRectIndex rects;
+    rects.rebuild(cells, kWidth, kHeight);
+    OccupancyIndex index;
+    index.rebuild(cells, kWidth, kHeight);
+    const std::vector<FootprintRun> footprint{{0, 0, 2}, {1, 1, 5}, {2, 0, 0}};
+    for (int round = 0; round < 40; ++round) {
+        const int x0 = round % 4 == 0 ? 64 * pick(4) - pick(2) : pick(kWidth);
+        const int x1 = std::min(kWidth - 1, std::max(0, x0) + pick(round % 3 == 0 ? 90 : 6));
+        const int y0 = pick(kHeight);
+        const int y1 = std::min(kHeight - 1, y0 + pick(4));
+        for (int y = y0; y <= y1; ++y)
+            for (int x = std::max(0, x0); x <= x1; ++x)
+                cells[static_cast<size_t>(y) * kWidth + x] = 1;
+        rects.refreshRows(cells, y0, y1, std::max(0, x0), x1);
+        index.refreshRows(cells, y0, y1, std::max(0, x0));
+
+        FreeRectIndex rebuiltRects;
+        rebuiltRects.rebuild(cells, kWidth, kHeight);
+        OccupancyIndex rebuiltIndex;
+        rebuiltIndex.rebuild(cells, kWidth, kHeight);
+        for (const QSize size :
+             {QSize(1, 1), QSize(3, 2), QSize(7, 1), QSize(33, 2), QSize(64, 1), QSize(70, 3), QSize(130, 1)}) {
+            ASSERT_EQ(rects.freePlaces(size.width(), size.height(), 0, kWidth - 1, 0, kHeight - 1),
+                      rebuiltRects.freePlaces(size.width(), size.height(), 0, kWidth - 1, 0, kHeight - 1))
+                << "round " << round << ", " << size.width() << " x " << size.height();
+        }
+        for (int dy = -2; dy < kHeight; ++dy)
+            for (int dx = -3; dx < kWidth; ++dx)
+                ASSERT_EQ(index.fits(footprint, dx, dy), rebuiltIndex.fits(footprint, dx, dy))
+                    << "round " << round << " at " << dx << ", " << dy;
+    }
+}
+
 } // namespace
 } // namespace qm::test

@@ -5,20 +5,44 @@
 
 #include "core/text/words_as_read.h"
 
+#include <array>
 #include <random>
 
 namespace qm::test {
 namespace {
 
-class WordsAsReadTest : public TextFixture {};
+class WordsAsReadTest : public TextFixture {
+protected:
+    // The special-character groups 1 to 4, the free group and the case mode
+    // (1 capitals, 2 no change, 3 lower case).
+    void chooseSettings(const std::array<bool, 4>& groups, const QString& free, int caseMode)
+    {
+        q().CBEx1.setChecked(groups[0]);
+        q().CBEx2.setChecked(groups[1]);
+        q().CBEx3.setChecked(groups[2]);
+        q().CBEx4.setChecked(groups[3]);
+        q().Except5.setText(free);
+        (caseMode == 1 ? q().RadioBtn1 : caseMode == 3 ? q().RadioBtn3 : q().RadioBtn2).setChecked(true);
+    }
+
+    // The run again with nothing kept from the reading: the text itself is counted.
+    void runCountingTheText(int minLength)
+    {
+        q().ReadWords.reset();
+        q().LastWordCount = {};
+        q().TextDirty = true;
+        q().WordCutBar.setPosition(minLength);
+        runWordSteps();
+    }
+};
 
 struct RunCase {
     const char* name;
-    bool groups[4];     // the special-character groups 1 to 4
-    const char* free;   // the free group
-    int caseMode;       // 1 capitals, 2 no change, 3 lower case
-    int runMinLength;   // set after reading; 0 leaves what reading set
-    bool fromWordsRead; // whether the run's count can be made from the words read
+    std::array<bool, 4> groups; // the special-character groups 1 to 4
+    const char* free;           // the free group
+    int caseMode;               // 1 capitals, 2 no change, 3 lower case
+    int runMinLength;           // set after reading; 0 leaves what reading set
+    bool fromWordsRead;         // whether the run's count can be made from the words read
 };
 
 // Spellings that change across words read apart ("Cat." early, "cat" in
@@ -60,12 +84,7 @@ TEST_F(WordsAsReadTest, ARunCountsFromTheWordsReadAsFromItsText)
     for (const QStringList& text : {fixtureLines(), longFixtureLines()}) {
         for (const RunCase& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << ", " << text.size() << " lines");
-            q().CBEx1.setChecked(c.groups[0]);
-            q().CBEx2.setChecked(c.groups[1]);
-            q().CBEx3.setChecked(c.groups[2]);
-            q().CBEx4.setChecked(c.groups[3]);
-            q().Except5.setText(QString::fromUtf8(c.free));
-            (c.caseMode == 1 ? q().RadioBtn1 : c.caseMode == 3 ? q().RadioBtn3 : q().RadioBtn2).setChecked(true);
+            chooseSettings(c.groups, QString::fromUtf8(c.free), c.caseMode);
             q().WordCutBar.setPosition(2);
             q().LastWordCount = {}; // each case reads its text afresh
             ASSERT_TRUE(readLines(text));
@@ -82,12 +101,7 @@ TEST_F(WordsAsReadTest, ARunCountsFromTheWordsReadAsFromItsText)
             const QStringList runList = q().FrequencyList;
             const QStringList runLines = q().SourceLines;
 
-            // The same run with nothing kept: the text itself is counted.
-            q().ReadWords.reset();
-            q().LastWordCount = {};
-            q().TextDirty = true;
-            q().WordCutBar.setPosition(minLength);
-            runWordSteps();
+            runCountingTheText(minLength);
             ASSERT_FALSE(q().FrequencyList.isEmpty());
             EXPECT_EQ(runList, q().FrequencyList);
             EXPECT_EQ(runLines, q().SourceLines);
@@ -113,13 +127,9 @@ TEST_F(WordsAsReadTest, RandomTextsGiveTheSameListEitherWay)
             text.append(s.trimmed().isEmpty() ? QStringLiteral("ab") : s);
         }
         SCOPED_TRACE(testing::Message() << "text " << n << ": " << text.join(u'|').toStdString());
-        q().CBEx1.setChecked(pick(2) == 0);
-        q().CBEx2.setChecked(pick(2) == 0);
-        q().CBEx3.setChecked(pick(2) == 0);
-        q().CBEx4.setChecked(pick(2) == 0);
-        q().Except5.setText(QString::fromUtf8(freeGroups[pick(5)]));
-        const int caseMode = 1 + pick(3);
-        (caseMode == 1 ? q().RadioBtn1 : caseMode == 3 ? q().RadioBtn3 : q().RadioBtn2).setChecked(true);
+        const std::array<bool, 4> groups{pick(2) == 0, pick(2) == 0, pick(2) == 0, pick(2) == 0};
+        const QString free = QString::fromUtf8(freeGroups[pick(5)]);
+        chooseSettings(groups, free, 1 + pick(3));
         q().WordCutBar.setPosition(1 + pick(2));
         q().LastWordCount = {};
         if (!readLines(text) || q().IsDataText)
@@ -128,12 +138,7 @@ TEST_F(WordsAsReadTest, RandomTextsGiveTheSameListEitherWay)
         const int minLength = q().WordCutBar.position();
         runWordSteps();
         const QStringList runList = q().FrequencyList;
-
-        q().ReadWords.reset();
-        q().LastWordCount = {};
-        q().TextDirty = true;
-        q().WordCutBar.setPosition(minLength);
-        runWordSteps();
+        runCountingTheText(minLength);
         EXPECT_EQ(runList, q().FrequencyList);
     }
 }

@@ -27,17 +27,25 @@ void OccupancyIndex::rebuild(const std::vector<std::uint8_t>& cells, int width, 
     refreshRows(cells, 0, height - 1);
 }
 
-void OccupancyIndex::refreshRows(const std::vector<std::uint8_t>& cells, int firstRow, int lastRow, int firstColumn)
+void OccupancyIndex::refreshRows(const std::vector<std::uint8_t>& cells, int firstRow, int lastRow, int firstColumn,
+                                 int lastColumn)
 {
     firstRow = std::max(firstRow, 0);
     lastRow = std::min(lastRow, m_height - 1);
     const int from = std::clamp(firstColumn, 0, m_width);
+    const int to = std::clamp(lastColumn, from - 1, m_width - 1);
     for (int y = firstRow; y <= lastRow; ++y) {
         const std::uint8_t* src = cells.data() + static_cast<size_t>(y) * m_width;
         std::uint16_t* prefix = m_prefix.data() + static_cast<size_t>(y) * (m_width + 1);
         prefix[0] = 0;
-        for (int x = from; x < m_width; ++x)
+        const std::uint16_t before = prefix[to + 1];
+        for (int x = from; x <= to; ++x)
             prefix[x + 1] = static_cast<std::uint16_t>(prefix[x] + src[x]);
+        // Right of the changed columns every count grows by the cells blocked
+        // in them: one addition each, many at a time.
+        const auto added = static_cast<std::uint16_t>(prefix[to + 1] - before);
+        for (int x = to + 2; x <= m_width; ++x)
+            prefix[x] = static_cast<std::uint16_t>(prefix[x] + added);
     }
 }
 

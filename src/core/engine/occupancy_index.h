@@ -7,6 +7,7 @@
 #include <QPoint>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace qm {
@@ -32,9 +33,10 @@ public:
     bool fits(const std::vector<FootprintRun>& runs, int dx, int dy) const;
 
     // Re-counts the rows [firstRow, lastRow] after cells were blocked there,
-    // from column `firstColumn` on: the cells left of it are as they were
-    // last counted, and so are their counts.
-    void refreshRows(const std::vector<std::uint8_t>& cells, int firstRow, int lastRow, int firstColumn = 0);
+    // in the columns [firstColumn, lastColumn]: the other cells are as they
+    // were last counted.
+    void refreshRows(const std::vector<std::uint8_t>& cells, int firstRow, int lastRow, int firstColumn = 0,
+                     int lastColumn = std::numeric_limits<int>::max());
 
 private:
     int m_width = 0;

@@ -184,7 +184,7 @@ void markFootprint(Quillmark& q, SearchState& st, const Trial& t, bool wholeShap
     }
     if (lastRow < firstRow || lastColumn < firstColumn)
         return; // the footprint lies off the grid
-    st.index.refreshRows(q.GridCells, firstRow, lastRow, firstColumn);
+    st.index.refreshRows(q.GridCells, firstRow, lastRow, firstColumn, lastColumn);
     if (wholeShape)
         st.rects.refreshRows(q.GridCells, firstRow, lastRow, firstColumn, lastColumn);
 }

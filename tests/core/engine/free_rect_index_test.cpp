@@ -347,7 +347,7 @@ TEST(FreeRectIndex, RereadingTheChangedColumnsAnswersAsARebuiltIndex)
             for (int x = std::max(0, x0); x <= x1; ++x)
                 cells[static_cast<size_t>(y) * kWidth + x] = 1;
         rects.refreshRows(cells, y0, y1, std::max(0, x0), x1);
-        index.refreshRows(cells, y0, y1, std::max(0, x0));
+        index.refreshRows(cells, y0, y1, std::max(0, x0), x1);
 
         FreeRectIndex rebuiltRects;
         rebuiltRects.rebuild(cells, kWidth, kHeight);

@@ -143,8 +143,6 @@ bool findPlace(Quillmark& q, SearchState& st, Trial& t, int spiralStep, const Ru
 {
     if (!rs.fill.wholeShape)
         return searchPlace(q, st.index, t, spiralStep);
-    if (KnownNotToFit(st.rects, t.runs))
-        return false;
     const std::optional<GapPlace> place = SearchGaps(q, st.index, st.rects, t.runs, t.bitmapWidth, t.bitmapHeight,
                                                      st.scatter ? GapOrder::AtRandom : GapOrder::NearestCentre);
     if (!place)

@@ -390,18 +390,12 @@ void SizeCeiling::placed(int sizePt, int placedPt)
         m_placed.push_back({sizePt, placedPt});
 }
 
-bool KnownNotToFit(const FreeRectIndex& rects, const std::vector<FootprintRun>& runs)
-{
-    const QRect core = SolidCore(runs);
-    return !core.isEmpty() && rects.knownFull(core.width(), core.height());
-}
-
 std::optional<GapPlace> SearchGaps(Quillmark& q, const OccupancyIndex& index, FreeRectIndex& rects,
                                    const std::vector<FootprintRun>& runs, int bitmapWidth, int bitmapHeight,
                                    GapOrder order)
 {
     const QRect core = SolidCore(runs);
-    if (core.isEmpty())
+    if (core.isEmpty() || rects.knownFull(core.width(), core.height()))
         return std::nullopt;
     // Where the solid core fits is worked out on the whole grid: for places
     // drawn at random, and for the last, widest window of the nearest places.

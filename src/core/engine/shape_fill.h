@@ -99,13 +99,10 @@ enum class GapOrder { NearestCentre, AtRandom };
 // bitmap (bitmapWidth x bitmapHeight pixels) lies on the canvas: nearest the
 // canvas centre (in the spiral's rings) first, or one drawn at random
 // (Random of the program's generator) among the places where its solid core
-// lies on free cells; nothing when it fits nowhere.
+// lies on free cells; nothing when it fits nowhere, at once when its solid
+// core is already known to fit nowhere.
 std::optional<GapPlace> SearchGaps(Quillmark& q, const OccupancyIndex& index, FreeRectIndex& rects,
                                    const std::vector<FootprintRun>& runs, int bitmapWidth, int bitmapHeight,
                                    GapOrder order);
-
-// True when the footprint's solid core is already known to fit nowhere, so
-// that no search can place it.
-bool KnownNotToFit(const FreeRectIndex& rects, const std::vector<FootprintRun>& runs);
 
 } // namespace qm

@@ -171,7 +171,9 @@ void FreeRectIndex::fitsIn(const std::vector<FootprintRun>& runs, std::optional<
                            std::vector<std::uint64_t>& out, QRect skip) const
 {
     const int words = (std::max(0, limits.width()) + 63) / 64;
-    out.assign(static_cast<size_t>(words) * std::max(0, limits.height()), 0);
+    // Every word of `out` is written below, the ones left empty too: the
+    // memory is reused from search to search without being cleared first.
+    out.resize(static_cast<size_t>(words) * std::max(0, limits.height()));
     // Each run as freeSpan reads it, with the level and the pieces worked out once.
     struct RunTest {
         int row;
@@ -194,24 +196,30 @@ void FreeRectIndex::fitsIn(const std::vector<FootprintRun>& runs, std::optional<
     const size_t rowStride = static_cast<size_t>(m_words);
     auto rowsFrom = [&](int firstRow, int lastRow) {
         for (int y = limits.top() + firstRow; y <= limits.top() + lastRow; ++y) {
-            // A run off the grid leaves no place in the row.
-            if (!tests.empty() && (y + lowest < 0 || y + highest >= m_height))
-                continue;
             std::uint64_t* row = out.data() + static_cast<size_t>(y - limits.top()) * words;
+            // A run off the grid leaves no place in the row.
+            if (!tests.empty() && (y + lowest < 0 || y + highest >= m_height)) {
+                std::fill_n(row, words, 0);
+                continue;
+            }
             const bool skipRow = skip.isValid() && y >= skip.top() && y <= skip.bottom();
             const std::uint64_t* prepared = nullptr;
             if (preparedAt) {
                 const int preparedRow = y + preparedAt->y();
-                if (preparedRow < 0 || preparedRow >= m_height || m_run.size() != m_free.size())
+                if (preparedRow < 0 || preparedRow >= m_height || m_run.size() != m_free.size()) {
+                    std::fill_n(row, words, 0);
                     continue;
+                }
                 prepared = m_run.data() + static_cast<size_t>(preparedRow) * m_words;
             }
             for (int i = 0; i < words; ++i) {
                 const int first = limits.left() + 64 * i;
                 const int last = limits.right() - first; // the word's last column, from its first
                 std::uint64_t bits = last >= 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << last) - 1;
-                if (skipRow && first >= skip.left() && first + std::min(last, 63) <= skip.right())
+                if (skipRow && first >= skip.left() && first + std::min(last, 63) <= skip.right()) {
+                    row[i] = 0;
                     continue;
+                }
                 if (prepared)
                     bits &= first + preparedAt->x() >= 0 ? bitsFrom(prepared, m_words, first + preparedAt->x()) : 0;
                 // The 64 places of a word are done with at the first run that

@@ -179,9 +179,11 @@ std::vector<QPoint> bruteFits(const std::vector<std::uint8_t>& cells, int width,
 std::vector<QPoint> fitPlaces(const FreeRectIndex& index, const std::vector<FootprintRun>& runs,
                               std::optional<QPoint> preparedAt, QRect limits, QRect skip = QRect())
 {
-    std::vector<std::uint64_t> bits;
-    index.fitsIn(runs, preparedAt, limits, bits, skip);
     const int words = (limits.width() + 63) / 64;
+    // The search hands in the memory of its last window: every bit of a
+    // place left out must be cleared, whatever the memory held.
+    std::vector<std::uint64_t> bits(static_cast<size_t>(words) * limits.height() + 5, ~std::uint64_t{0});
+    index.fitsIn(runs, preparedAt, limits, bits, skip);
     EXPECT_EQ(bits.size(), static_cast<size_t>(words) * limits.height());
     std::vector<QPoint> places;
     for (size_t w = 0; w < bits.size(); ++w)

@@ -13,6 +13,9 @@ namespace {
 // Span levels kept beside the free cells: a span shorter than twice
 // 2^kSpanLevels cells is read from one level with two reads.
 constexpr int kSpanLevels = 6;
+// A level's word reads its own word of the level below and the next one (the
+// re-reading of changed columns relies on it): half a span is at most 64 cells.
+static_assert(kSpanLevels <= 7);
 
 // The largest span level no longer than `length` cells (at least 1).
 int spanLevel(int length)

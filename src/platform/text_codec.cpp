@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -13,10 +14,9 @@ namespace {
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F. Unassigned bytes map
 // to the C1 control of the same value, as Windows does.
 constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 bool startsWith(const QByteArray& b, std::initializer_list<unsigned char> prefix)
@@ -85,8 +85,8 @@ bool isValidUtf8(QByteArrayView bytes)
             cp = (cp << 6) | (p[i + k] & 0x3F);
         }
         // Overlong forms, surrogates and values beyond Unicode are invalid.
-        if ((extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000)
-            || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        if ((extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000) ||
+            (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
             return false;
         i += extra + 1;
     }
@@ -202,15 +202,25 @@ DecodedLines decodeTextLines(const QByteArray& bytes)
     };
     const char* p = body.data();
     const qsizetype n = body.size();
+    // The next CR and the next LF, each found by memchr, which looks at many
+    // bytes at a time; most texts have no CR at all, and one search says so.
+    auto next = [p, n](char c, qsizetype from) {
+        const void* found = from < n ? std::memchr(p + from, c, static_cast<size_t>(n - from)) : nullptr;
+        return found ? static_cast<const char*>(found) - p : n;
+    };
     qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = p[i];
-        if (c == '\r' || c == '\n') {
-            result.lines.append(decode(p + start, i - start));
-            if (c == '\r' && i + 1 < n && p[i + 1] == '\n')
-                ++i;
-            start = i + 1;
-        }
+    qsizetype cr = next('\r', 0);
+    qsizetype lf = next('\n', 0);
+    while (start < n) {
+        cr = cr < start ? next('\r', start) : cr;
+        lf = lf < start ? next('\n', start) : lf;
+        qsizetype end = std::min(cr, lf);
+        if (end == n)
+            break;
+        result.lines.append(decode(p + start, end - start));
+        if (end + 1 == lf && lf < n)
+            ++end; // a CR right before the LF: CR LF ends one line
+        start = end + 1;
     }
     if (start < n)
         result.lines.append(decode(p + start, n - start));

@@ -16,7 +16,11 @@ TEST(TextCodec, ByteOrderMarkOrContentSelectsTheEncoding)
         {"plain ascii", QByteArray("a b\r\nc"), QStringLiteral("a b\r\nc"), TextEncoding::Ascii},
         {"utf-8 without mark", QByteArray("caf\xC3\xA9"), QStringLiteral("café"), TextEncoding::Utf8},
         {"utf-8 with mark", QByteArray("\xEF\xBB\xBF\xC3\xA9t\xC3\xA9"), QStringLiteral("été"), TextEncoding::Utf8Bom},
-        {"utf-16 le", QByteArray("\xFF\xFE" "a\0\xE9\0", 6), QStringLiteral("aé"), TextEncoding::Utf16LE},
+        {"utf-16 le",
+         QByteArray("\xFF\xFE"
+                    "a\0\xE9\0",
+                    6),
+         QStringLiteral("aé"), TextEncoding::Utf16LE},
         {"utf-16 be", QByteArray("\xFE\xFF\0a\0\xE9", 6), QStringLiteral("aé"), TextEncoding::Utf16BE},
         {"windows-1252", QByteArray("caf\xE9 \x80 \x93quote\x94"), QStringLiteral("café € “quote”"),
          TextEncoding::Windows1252},
@@ -63,6 +67,11 @@ TEST(TextCodec, LinesDecodedOneByOneAreTheLinesOfTheWholeText)
         bool hasNul;
     } kCases[] = {
         {"ascii, every line end", QByteArray("a b\r\nc\nd\re\r\n"), {"a b", "c", "d", "e"}, TextEncoding::Ascii, false},
+        {"line ends side by side, first and last",
+         QByteArray("\r\na\r\r\nb\n\rc\n\nd\r"),
+         {"", "a", "", "b", "", "c", "", "d"},
+         TextEncoding::Ascii,
+         false},
         {"utf-8",
          QByteArray("caf\xC3\xA9\r\n\xF0\x9D\x84\x9E"),
          {QStringLiteral("café"), QString::fromUtf8("\xF0\x9D\x84\x9E")},

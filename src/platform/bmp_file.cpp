@@ -106,12 +106,18 @@ WriteResult writeScratchBmp(const QString& path, const QImage& image)
     AtomicFile file(path);
     bool ok = file.open() && file.write(headers);
     QByteArray row(static_cast<qsizetype>(rowBytes(image.width())), '\0');
+    // The rows of a picture whose pixels are already red, green and blue as
+    // the file takes them (the canvas) are read as they are: the file keeps
+    // no alpha. Other formats are converted a band of rows at a time.
+    const bool asTheyAre = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
     // Bottom-up: the bands from the last rows of the picture to its first.
     for (int end = image.height(); ok && end > 0; end -= kBandRows) {
         const int top = std::max(0, end - kBandRows);
-        const QImage band = image.copy(0, top, image.width(), end - top).convertToFormat(QImage::Format_RGB32);
-        for (int y = band.height() - 1; ok && y >= 0; --y) {
-            putRow(reinterpret_cast<const QRgb*>(band.constScanLine(y)), band.width(), row.data());
+        const QImage band =
+            asTheyAre ? image : image.copy(0, top, image.width(), end - top).convertToFormat(QImage::Format_RGB32);
+        const int bandTop = asTheyAre ? 0 : top; // the picture's row that is the band's first
+        for (int y = end - 1; ok && y >= top; --y) {
+            putRow(reinterpret_cast<const QRgb*>(band.constScanLine(y - bandTop)), band.width(), row.data());
             ok = file.write(row);
         }
     }

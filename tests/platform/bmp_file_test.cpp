@@ -200,16 +200,22 @@ TEST(BmpFile, AScratchFileHoldsTheEncodedPicture)
 {
     const QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const QSize size : {QSize(1, 1), QSize(5, 63), QSize(6, 64), QSize(7, 65), QSize(3, 130), QSize(33, 200)}) {
-        QImage picture(size, QImage::Format_ARGB32);
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x)
-                picture.setPixel(x, y, qRgba(3 * x + y, 255 - y, (x * y) % 256, (x + 2 * y) % 2 ? 255 : 128));
-        const QString path = dir.filePath(QStringLiteral("work.bmp"));
-        ASSERT_TRUE(writeScratchBmp(path, picture).ok()) << size.width() << "x" << size.height();
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), encodeBmp(picture, BmpOptions{}).bytes) << size.width() << "x" << size.height();
+    // The canvas's format, read row by row as it is, and one converted band by band.
+    for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied}) {
+        for (const QSize size :
+             {QSize(1, 1), QSize(5, 63), QSize(6, 64), QSize(7, 65), QSize(3, 130), QSize(33, 200)}) {
+            QImage picture(size, QImage::Format_ARGB32);
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    picture.setPixel(x, y, qRgba(3 * x + y, 255 - y, (x * y) % 256, (x + 2 * y) % 2 ? 255 : 128));
+            picture = picture.convertToFormat(format);
+            const QString path = dir.filePath(QStringLiteral("work.bmp"));
+            ASSERT_TRUE(writeScratchBmp(path, picture).ok()) << size.width() << "x" << size.height();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), encodeBmp(picture, BmpOptions{}).bytes)
+                << format << ", " << size.width() << "x" << size.height();
+        }
     }
     const WriteResult missing =
         writeScratchBmp(dir.filePath(QStringLiteral("no/folder/work.bmp")), QImage(2, 2, QImage::Format_RGB32));

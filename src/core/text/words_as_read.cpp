@@ -1,18 +1,11 @@
 #include "core/text/words_as_read.h"
 
+#include "platform/ascii_case.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace qm {
-
-namespace {
-
-bool isAsciiLetter(char16_t c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
-} // namespace
 
 bool CountFromWordsAsRead(const WordsAsRead& read, const QStringList& lines, const QString& madeBlank, int minLength,
                           WordSpelling spelling, WordTally& words)
@@ -21,7 +14,8 @@ bool CountFromWordsAsRead(const WordsAsRead& read, const QStringList& lines, con
         return false;
     std::vector<bool> cuts(0x10000, false);
     for (const QChar c : madeBlank) {
-        if (isAsciiLetter(c.unicode()))
+        // A character the case mode changes may stand changed in the spellings.
+        if (asciiLowerChar(c) != asciiUpperChar(c))
             return false;
         cuts[c.unicode()] = true;
     }

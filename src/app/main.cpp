@@ -7,6 +7,7 @@
 #include "app/window/main_window.h"
 #include "app/window/screenshot.h"
 #include "core/state/quillmark.h"
+#include "platform/large_page_heap.h"
 #include "platform/script_fallback_warnings.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ QStringList commandLineFiles(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
+    qm::UseLargePagesForHeap();
     qm::QuietScriptFallbackWarnings();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmark"));

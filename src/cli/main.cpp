@@ -2,6 +2,7 @@
 
 #include "cli/commands/commands.h"
 #include "cli/session.h"
+#include "platform/large_page_heap.h"
 #include "platform/script_fallback_warnings.h"
 
 #include <QGuiApplication>
@@ -36,8 +37,8 @@ const Command kCommands[] = {
      qm::cli::runControls},
     {"print", "print a picture on one sheet or n x n sheets, to a PDF or a printer", qm::cli::printHelp,
      qm::cli::runPrint},
-    {"update", "tell what the update page offers, or download and check it", qm::cli::updateHelp,
-     qm::cli::runUpdate, kNoDrawing},
+    {"update", "tell what the update page offers, or download and check it", qm::cli::updateHelp, qm::cli::runUpdate,
+     kNoDrawing},
 };
 
 void printUsage()
@@ -63,6 +64,7 @@ bool commandDraws(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    qm::UseLargePagesForHeap();
     // The core draws text and pictures with Qt Gui; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -259,4 +259,26 @@ PictureData decodeJpeg(const QByteArray& bytes, const QString& name)
     return result;
 }
 
+bool jpegHasExif(const QByteArray& bytes)
+{
+    const auto byteAt = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    // The segments after the start-of-image marker, up to the picture data:
+    // each is 0xFF, a marker and a big-endian length that counts itself.
+    qsizetype at = 2;
+    while (at + 4 <= bytes.size() && byteAt(at) == 0xFF) {
+        const unsigned marker = byteAt(at + 1);
+        if (marker == 0xFF) { // a fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9) // start of scan, end of image
+            return false;
+        const int length = byteAt(at + 2) << 8 | byteAt(at + 3);
+        if (marker == 0xE1 && bytes.mid(at + 4, 6) == QByteArray("Exif\0\0", 6))
+            return true;
+        at += 2 + length;
+    }
+    return false;
+}
+
 } // namespace qm

@@ -25,4 +25,9 @@ EncodedPicture encodeJpeg(const QImage& image, const JpegOptions& options);
 // read with a warning.
 PictureData decodeJpeg(const QByteArray& bytes, const QString& name);
 
+// True when the JPEG file carries Exif data before its picture data: its
+// orientation tag may ask for the picture to be turned, which decodeJpeg does
+// not do.
+bool jpegHasExif(const QByteArray& bytes);
+
 } // namespace qm

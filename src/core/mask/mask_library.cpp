@@ -4,6 +4,7 @@
 #include "core/mask/mask_frame.h"
 #include "core/shell/messages.h"
 #include "core/state/quillmark.h"
+#include "platform/jpeg_file.h"
 #include "platform/picture_files.h"
 #include "platform/rounding.h"
 
@@ -36,8 +37,17 @@ QStringList listMasks(const QString& folder, const QString& pattern)
     return names;
 }
 
-QImage readPicture(const QString& fileName, QString* error)
+// `bytes` are the file's when it was read whole. The library's masks are JPEGs
+// without Exif data, which libjpeg reads directly; any other picture goes
+// through Qt's readers, which turn a photograph as its Exif data asks (and
+// load their plugins to find the reader first).
+QImage readPicture(const QString& fileName, QString* error, const QByteArray& bytes = {})
 {
+    if (sniffPicture(bytes) == PictureKind::Jpeg && !jpegHasExif(bytes)) {
+        const PictureData read = decodeJpeg(bytes, fileName);
+        if (!read.image.isNull())
+            return read.image;
+    }
     QImageReader reader(fileName);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
@@ -77,7 +87,7 @@ QImage LoadMaskPicture(Quillmark& q, const QString& fileName)
         image = last.picture;
     } else {
         QString error;
-        image = readPicture(fileName, &error);
+        image = readPicture(fileName, &error, bytes);
         if (image.isNull())
             throw std::runtime_error(error.toStdString());
         image = image.convertToFormat(QImage::Format_ARGB32);

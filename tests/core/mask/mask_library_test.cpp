@@ -237,5 +237,55 @@ TEST_F(MaskLibraryTest, AMaskIsReadAgainOnlyWhenItsFileChanges)
     EXPECT_THROW(LoadMaskPicture(q(), path(QStringLiteral("m_b.jpg"))), std::runtime_error);
 }
 
+// The bytes of `jpeg` with an Exif segment after the start-of-image marker
+// whose orientation tag is `orientation` (6: turn a quarter clockwise).
+QByteArray withExifOrientation(const QByteArray& jpeg, quint16 orientation)
+{
+    QByteArray tiff("II*\0\x08\0\0\0", 8);                  // little-endian, first IFD at 8
+    tiff += QByteArray("\x01\0", 2);                        // one entry:
+    tiff += QByteArray("\x12\x01\x03\0\x01\0\0\0", 8);      // Orientation, SHORT, 1 value
+    tiff += char(orientation & 0xFF) + QByteArray(3, '\0'); // the value, padded
+    tiff += QByteArray(4, '\0');                            // no next IFD
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = int(payload.size()) + 2;
+    QByteArray segment("\xFF\xE1", 2);
+    segment += char(length >> 8);
+    segment += char(length & 0xFF);
+    return jpeg.left(2) + segment + payload + jpeg.mid(2);
+}
+
+// A photograph's Exif data may ask for it to be turned; the mask is read as
+// it asks. Without Exif data a JPEG is read as stored.
+TEST_F(MaskLibraryTest, AMaskPhotographIsTurnedAsItsExifDataAsks)
+{
+    writeMask(QStringLiteral("m_a.jpg"), QSize(200, 100));
+    QFile file(path(QStringLiteral("m_a.jpg")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray plain = file.readAll();
+    file.close();
+    const QImage stored = LoadMaskPicture(q(), path(QStringLiteral("m_a.jpg")));
+    EXPECT_EQ(stored.size(), QSize(200, 100));
+    EXPECT_EQ(stored.format(), QImage::Format_ARGB32);
+
+    struct Case {
+        quint16 orientation;
+        QSize size;
+    };
+    for (const Case& c : {Case{6, QSize(100, 200)}, Case{8, QSize(100, 200)}, Case{1, QSize(200, 100)}}) {
+        SCOPED_TRACE(c.orientation);
+        const QString turned = path(QStringLiteral("m_turned%1.jpg").arg(c.orientation));
+        QFile out(turned);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(withExifOrientation(plain, c.orientation));
+        out.close();
+        const QImage read = LoadMaskPicture(q(), turned);
+        EXPECT_EQ(read.size(), c.size);
+        EXPECT_EQ(read.format(), QImage::Format_ARGB32);
+        if (c.orientation == 1) {
+            EXPECT_EQ(read, stored);
+        }
+    }
+}
+
 } // namespace
 } // namespace qm::test

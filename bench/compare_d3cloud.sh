@@ -14,7 +14,8 @@
 #
 # The canvas of d3-cloud is @napi-rs/canvas (Skia), whose npm package ships it
 # prebuilt, so both come from the npm registry alone. They are installed into
-# bench/d3cloud/node_modules and used nowhere else. hyperfine comes from Debian.
+# bench/d3cloud/node_modules and used nowhere else. hyperfine and GNU time
+# come from Debian.
 #
 # Usage: bench/compare_d3cloud.sh [TEXT_FILE]
 #   TEXT_FILE  default: a novel-sized text made by bench/d3cloud/long_text.js
@@ -33,10 +34,10 @@ out="$root/build/bench-d3cloud"
 if [[ ! -x "$cli" ]]; then
   scripts/build "$preset" quillmark-cli
 fi
-if ! command -v hyperfine >/dev/null; then
+if ! command -v hyperfine >/dev/null || [[ ! -x /usr/bin/time ]]; then
   sudo=""
   [[ $(id -u) -eq 0 ]] || sudo="sudo"
-  $sudo apt-get -y -q -o DPkg::Lock::Timeout=900 install --no-install-recommends hyperfine
+  $sudo apt-get -y -q -o DPkg::Lock::Timeout=900 install --no-install-recommends hyperfine time
 fi
 if [[ ! -d bench/d3cloud/node_modules/d3-cloud || ! -d bench/d3cloud/node_modules/@napi-rs/canvas ]]; then
   (cd bench/d3cloud && npm ci --no-audit --no-fund)
@@ -76,4 +77,8 @@ node -e 'const r = JSON.parse(require("fs").readFileSync(process.argv[1])).resul
                      `ratio ${(q.mean / d.mean).toFixed(3)} (goal: at most 0.2)`);
          console.log(`processor:  quillmark-cli render ${ms(qc)}, d3-cloud ${ms(dc)}: ratio ${(qc / dc).toFixed(3)}`);' \
   "$out/times.json"
+# On a virtual machine every page fault (the first touch of a page of fresh
+# memory) costs microseconds: a figure to watch beside the times.
+faults() { /usr/bin/time -f "%R" "$@" 2>&1 >/dev/null | tail -n 1; }
+echo "page faults of one run: quillmark-cli render $(faults "${render[@]}"), d3-cloud $(faults "${d3[@]}")"
 echo "Pictures: $out/quillmark.png $out/d3cloud.png"

@@ -9,7 +9,8 @@
 
 namespace qm {
 
-// Call once, first thing in main, before the program allocates much. Blocks
+// Call once, first thing in main: before the program allocates much, and
+// while no other thread runs (it moves the heap's end itself). Blocks
 // of up to 32 MB then come from the heap (whose freed memory is used again)
 // instead of a mapping each (whose pages fault afresh each time); the heap
 // grows 64 MB at a time, which costs address space, not memory, until used.

@@ -6,6 +6,7 @@
 #include "app/shell/window_startup.h"
 #include "app/window/main_window.h"
 #include "app/window/screenshot.h"
+#include "core/net/internet_probe.h"
 #include "core/state/quillmark.h"
 #include "platform/large_page_heap.h"
 #include "platform/script_fallback_warnings.h"
@@ -14,7 +15,13 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
+
+// How long the end of the program waits for an internet probe to finish.
+constexpr int kProbeWaitAtEndMs = 1000;
 
 QStringList commandLineFiles(const QStringList& arguments)
 {
@@ -60,5 +67,14 @@ int main(int argc, char** argv)
     for (const QString& file : files)
         window.openTextFile(file);
     qm::ScheduleScreenshotIfAsked(window);
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // An internet probe still waiting for an answer runs in the web library,
+    // which the clean-up at the program's end would tear down under it. The
+    // settings are saved by now: if the probe is not done after a moment,
+    // the program ends without that clean-up.
+    if (!qm::WaitForInternetProbes(q, kProbeWaitAtEndMs)) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }

@@ -1,6 +1,7 @@
 #include "app_fixture.h"
 
 #include "app/shell/window_startup.h"
+#include "core/net/internet_probe.h"
 #include "core/shell/program_folders.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,11 @@ void AppFixture::SetUp()
 void AppFixture::TearDown()
 {
     m_window.reset();
+    // A probe still in the web library when the test program ends would run
+    // into the library's clean-up.
+    if (m_q) {
+        EXPECT_TRUE(WaitForInternetProbes(*m_q, 60000));
+    }
     m_q.reset();
 }
 

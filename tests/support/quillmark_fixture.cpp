@@ -1,5 +1,6 @@
 #include "support/quillmark_fixture.h"
 
+#include "core/net/internet_probe.h"
 #include "core/shell/startup.h"
 #include "platform/ini_file.h"
 
@@ -25,11 +26,19 @@ void QuillmarkFixture::SetUp()
     settings.writeBool(QStringLiteral("Settings"), QStringLiteral("CommonWords"), false);
     // Tests stay off the internet: the probe asks a port of this machine where
     // nothing listens. Tests of the probe give it a page of their own.
-    settings.writeString(QStringLiteral("Settings"), QStringLiteral("ProbePage"), QStringLiteral("http://127.0.0.1:1/"));
+    settings.writeString(QStringLiteral("Settings"), QStringLiteral("ProbePage"),
+                         QStringLiteral("http://127.0.0.1:1/"));
     ASSERT_TRUE(settings.save(ResolveProgramFolders().settingsFile()));
     m_q = std::make_unique<Quillmark>(host);
     m_q->rng.fixSeed(1);
     ASSERT_TRUE(StartCore(*m_q, &error)) << error.toStdString();
+}
+
+void QuillmarkFixture::TearDown()
+{
+    if (m_q) {
+        EXPECT_TRUE(WaitForInternetProbes(*m_q, 60000));
+    }
 }
 
 QString QuillmarkFixture::writeFile(const QString& name, const QByteArray& bytes) const

@@ -18,6 +18,9 @@ namespace qm::test {
 class QuillmarkFixture : public ::testing::Test {
 protected:
     void SetUp() override;
+    // Waits for the internet probes a test started: a probe still in the web
+    // library when the test program ends would run into the library's clean-up.
+    void TearDown() override;
 
     Quillmark& q() { return *m_q; }
     ScriptedHost host;

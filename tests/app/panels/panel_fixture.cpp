@@ -20,6 +20,7 @@ void PanelFixture::TearDown()
     // Widgets go before the binder they listen through.
     window.reset();
     binder.reset();
+    QuillmarkFixture::TearDown();
 }
 
 QWidget* PanelFixture::place(QWidget* panel, QSize size)

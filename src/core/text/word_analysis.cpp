@@ -173,20 +173,19 @@ int countPlainLines(const QStringList& lines, qsizetype from, qsizetype to, int 
         const QString& line = lines[f];
         const qsizetype colon = line.indexOf(u':');
         std::uint64_t place = static_cast<std::uint64_t>(f) << 32;
+        // Whether the word was long enough to count.
         auto count = [&](WordTally& tally, QStringView word) {
             ++place;
             if (word.size() < minLength)
-                return;
+                return false;
             tally.add(word, spelling, 1, place);
             if (q && ++sinceMessages >= kMessageInterval) {
                 ProcessMessages(*q);
                 sinceMessages = 0;
             }
+            return true;
         };
-        forEachWord(textPart(line, colon), [&](QStringView word) {
-            occurrences += word.size() >= minLength ? 1 : 0;
-            count(words, word);
-        });
+        forEachWord(textPart(line, colon), [&](QStringView word) { occurrences += count(words, word) ? 1 : 0; });
         if (afterColons && colon >= 0)
             forEachWord(QStringView(line).mid(colon + 1), [&](QStringView word) { count(*afterColons, word); });
         if (q)
